@@ -1,0 +1,20 @@
+include(GoogleTest)
+enable_testing()
+
+# One test program per area folder; every test carries its area as label.
+foreach(area core object world gameplay content e2e)
+  file(GLOB area_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${area}/*.cpp)
+  if(NOT area_tests)
+    continue()
+  endif()
+  add_executable(test_${area} ${area_tests})
+  target_include_directories(test_${area} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_options(test_${area} PRIVATE ${VUSK_WARNINGS})
+  target_link_libraries(test_${area} PRIVATE game_module ${VUSK_ENGINE_LIBS} GTest::gmock GTest::gtest_main)
+  target_compile_definitions(test_${area} PRIVATE
+    VUSK_STAGE_DIR="${VUSK_STAGE}" VUSK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  gtest_discover_tests(test_${area} PROPERTIES LABELS ${area} DISCOVERY_TIMEOUT 120)
+  if(area STREQUAL "e2e")
+    add_dependencies(test_e2e vusk stage)
+  endif()
+endforeach()

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/String.h"
+
+enum class ELogVerbosity : uint8
+{
+    NoLogging,
+    Fatal,
+    Error,
+    Warning,
+    Display,
+    Log,
+    Verbose,
+    VeryVerbose,
+};
+
+const TCHAR* ToString(ELogVerbosity Verbosity);
+
+struct FLogCategory
+{
+    const char* Name;
+    ELogVerbosity Verbosity;
+};
+
+#define DECLARE_LOG_CATEGORY_EXTERN(CategoryName, DefaultVerbosity, CompileTimeVerbosity) \
+    extern FLogCategory CategoryName
+#define DEFINE_LOG_CATEGORY(CategoryName) FLogCategory CategoryName{#CategoryName, ELogVerbosity::Log}
+
+// The format is always a literal of the code; outside text (paths, names)
+// goes in as an argument so that a '%' in it comes out as it stands.
+#define UE_LOG(Category, VerbosityName, Format, ...) \
+    FLog::Write(Category, ELogVerbosity::VerbosityName, Format __VA_OPT__(, ) __VA_ARGS__)
+
+// Something that wants to see every log line (tests, the play report).
+class FLogListener
+{
+public:
+    virtual ~FLogListener() = default;
+    virtual void Receive(const FLogCategory& Category, ELogVerbosity Verbosity, const FString& Message) = 0;
+};
+
+class FLog
+{
+public:
+    static void Write(const FLogCategory& Category, ELogVerbosity Verbosity, const TCHAR* Format, ...);
+    static void WriteLine(const FLogCategory& Category, ELogVerbosity Verbosity, const FString& Message,
+                          bool bToTerminal = true);
+
+    // Lines written before the file is opened are kept and go into it first,
+    // so nothing from start-up is lost.
+    static bool OpenFile(const FString& Path);
+    static void CloseFile();
+    static FString GetFilePath();
+    static void Flush();
+
+    static void AddListener(FLogListener* Listener);
+    static void RemoveListener(FLogListener* Listener);
+};
+
+DECLARE_LOG_CATEGORY_EXTERN(LogCore, Log, All);
+DECLARE_LOG_CATEGORY_EXTERN(LogInit, Log, All);
+DECLARE_LOG_CATEGORY_EXTERN(LogModuleManager, Log, All);

@@ -1,0 +1,88 @@
+#include "core/Paths.h"
+
+#include "core/App.h"
+#include "core/ProcessGlobals.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+fs::path ToPath(const FString& Text)
+{
+    return fs::path(Text.ToUtf8());
+}
+
+FString ExecutableDir()
+{
+    std::error_code Error;
+    const fs::path Executable = fs::read_symlink("/proc/self/exe", Error);
+    if (Error)
+    {
+        return FString(std::string_view(fs::current_path().string() + "/"));
+    }
+    return FString(std::string_view(Executable.parent_path().string() + "/"));
+}
+} // namespace
+
+const FString& FPaths::BaseDir()
+{
+    static const FString Dir = ExecutableDir();
+    return Dir;
+}
+
+const FString& FPaths::EngineDir()
+{
+    static const FString Dir = Engine::Detail::SettleEngineDirectory(BaseDir(), FallbackEngineDirectory);
+    return Dir;
+}
+
+FString FPaths::ProjectDir()
+{
+    return Engine::Detail::FindProjectDir(BaseDir(), FString(FApp::GetProjectName()));
+}
+
+FString FPaths::ConvertRelativePathToFull(const FString& RelativePath)
+{
+    const fs::path Full = ToPath(RelativePath).is_absolute() ? ToPath(RelativePath) : ToPath(BaseDir()) / ToPath(RelativePath);
+    std::string Normal = Full.lexically_normal().string();
+    return FString(std::string_view(Normal));
+}
+
+bool FPaths::DirectoryExists(const FString& FullPath)
+{
+    std::error_code Error;
+    return fs::is_directory(ToPath(FullPath), Error);
+}
+
+FString Engine::Detail::SettleEngineDirectory(const FString& BaseDir, const TCHAR* Fallback)
+{
+    const FString Default(DefaultEngineDirectory);
+    const auto HasBinaries = [&](const FString& Dir) { return FPaths::DirectoryExists(BaseDir + Dir + TEXT("Binaries")); };
+    if (HasBinaries(Default))
+    {
+        return Default;
+    }
+    if (Fallback && HasBinaries(FString(Fallback)))
+    {
+        return FString(Fallback);
+    }
+    return Default;
+}
+
+FString Engine::Detail::FindProjectDir(const FString& BaseDir, const FString& ProjectName)
+{
+    const FString Parent(TEXT("../../../"));
+    std::error_code Error;
+    for (const fs::directory_entry& Entry : fs::directory_iterator(ToPath(BaseDir + Parent), Error))
+    {
+        const FString Name(std::string_view(Entry.path().filename().string()));
+        if (Entry.is_directory(Error) && Name.Equals(ProjectName, true))
+        {
+            return Parent + Name + TEXT("/");
+        }
+    }
+    return Parent + ProjectName + TEXT("/");
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/String.h"
+
+// Engine paths are relative to the executable's folder, as the engine has
+// always written them ("../../../Engine/"); ConvertRelativePathToFull turns
+// one into a path the operating system can open.
+class FPaths
+{
+public:
+    static const FString& BaseDir();
+    static const FString& EngineDir();
+    static FString ProjectDir();
+    static FString ProjectContentDir() { return ProjectDir() + TEXT("Content/"); }
+    static FString ProjectConfigDir() { return ProjectDir() + TEXT("Config/"); }
+    static FString ProjectSavedDir() { return ProjectDir() + TEXT("Saved/"); }
+    static FString ProjectLogDir() { return ProjectDir() + TEXT("Logs/"); }
+    static FString ConvertRelativePathToFull(const FString& RelativePath);
+    static bool DirectoryExists(const FString& FullPath);
+};
+
+namespace Engine::Detail
+{
+inline constexpr const TCHAR* DefaultEngineDirectory = TEXT("../../../Engine/");
+
+// Where the engine lives: "../../../Engine/" when it holds a folder
+// "Binaries", else the fallback when that holds one, else the default.
+FString SettleEngineDirectory(const FString& BaseDir, const TCHAR* Fallback);
+
+// The project's folder below the executable's grandparent's parent, found
+// ignoring letter case (file names are case-sensitive on this host).
+FString FindProjectDir(const FString& BaseDir, const FString& ProjectName);
+} // namespace Engine::Detail

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/CommandLine.h"
+
+namespace Engine::Detail
+{
+// Copies at most 63 characters of Name into the project-name buffer and
+// always terminates it.
+void CopyProjectName(TCHAR (&Buffer)[64], const FString& Name);
+
+// Settles the project from the compiled-in name, the game-agnostic flag and
+// the command line; an unusable name is a fatal error.
+void SettleProject(const FCommandLine& CommandLine);
+} // namespace Engine::Detail

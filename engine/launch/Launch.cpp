@@ -1,0 +1,98 @@
+#include "launch/Launch.h"
+
+#include "core/App.h"
+#include "core/CommandLine.h"
+#include "core/Log.h"
+#include "core/ModuleManager.h"
+#include "core/Paths.h"
+#include "core/Project.h"
+#include "core/ProjectDescriptor.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace
+{
+constexpr int ExitBadCommandLine = 2;
+constexpr int ExitStartupFailed = 1;
+
+FString LogFilePath(const FCommandLine& CommandLine)
+{
+    const FString ProjectName(FApp::GetProjectName());
+    FString FileName = (ProjectName.IsEmpty() ? FString(TEXT("Base")) : ProjectName) + TEXT(".log");
+    if (const std::optional<FString> Named = CommandLine.GetValue(FString(TEXT("LOG"))); Named && !Named->IsEmpty())
+    {
+        FileName = *Named;
+    }
+    return FPaths::ConvertRelativePathToFull(FPaths::ProjectLogDir() + FileName);
+}
+
+bool OpenLog(const FCommandLine& CommandLine)
+{
+    const FString Path = LogFilePath(CommandLine);
+    if (!FLog::OpenFile(Path))
+    {
+        UE_LOG(LogInit, Error, TEXT("Cannot open the log file %s"), *Path);
+        return false;
+    }
+    return true;
+}
+
+FString DescriptorPath()
+{
+    const FString ProjectDir = FPaths::ConvertRelativePathToFull(FPaths::ProjectDir());
+    const FString Wanted = FString(FApp::GetProjectName()) + TEXT(".uproject");
+    std::error_code Error;
+    for (const auto& Entry : std::filesystem::directory_iterator(ProjectDir.ToUtf8(), Error))
+    {
+        const FString Name(std::string_view(Entry.path().filename().string()));
+        if (Name.Equals(Wanted, true))
+        {
+            return ProjectDir + TEXT("/") + Name;
+        }
+    }
+    return ProjectDir + TEXT("/") + Wanted;
+}
+
+bool LoadModules()
+{
+    FProjectDescriptor Descriptor;
+    FString Error;
+    if (!Descriptor.Load(DescriptorPath(), Error))
+    {
+        UE_LOG(LogInit, Error, TEXT("%s"), *Error);
+        return false;
+    }
+    return Engine::Detail::LoadProjectModules(Descriptor);
+}
+
+void ShutDown()
+{
+    GIsRequestingExit = true;
+    FModuleManager::Get().UnloadModulesAtShutdown();
+    UE_LOG(LogInit, Display, TEXT("Shut down cleanly"));
+    FLog::CloseFile();
+}
+} // namespace
+
+int GuardedMain(int ArgumentCount, char** Arguments)
+{
+    FString Error;
+    const FCommandLine CommandLine = FCommandLine::FromArguments(ArgumentCount, Arguments, Error);
+    if (!Error.IsEmpty())
+    {
+        UE_LOG(LogInit, Error, TEXT("Bad command line: %s"), *Error);
+        return ExitBadCommandLine;
+    }
+    Engine::Detail::SettleProject(CommandLine);
+    if (!OpenLog(CommandLine))
+    {
+        return ExitStartupFailed;
+    }
+    UE_LOG(LogInit, Display, TEXT("Project: %s"), FApp::GetProjectName());
+    UE_LOG(LogInit, Display, TEXT("Engine directory: %s"), *FPaths::EngineDir());
+    UE_LOG(LogInit, Display, TEXT("Project directory: %s"), *FPaths::ProjectDir());
+    const bool bLoaded = LoadModules();
+    ShutDown();
+    return bLoaded ? 0 : ExitStartupFailed;
+}
