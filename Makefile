@@ -24,8 +24,8 @@ run: release
 	$(RELEASE)/stage/Veshtar/Binaries/Linux/vusk $(ARGS)
 
 test: release asan
-	ctest --test-dir $(RELEASE) -j $(JOBS) --output-on-failure --timeout 600
-	ctest --test-dir $(ASAN) -j $(JOBS) --output-on-failure --timeout 900
+	ctest --test-dir $(RELEASE) -j $(JOBS) --output-on-failure --no-tests=error --timeout 600
+	ctest --test-dir $(ASAN) -j $(JOBS) --output-on-failure --no-tests=error --timeout 900
 
 bench: release
 	cmake --build $(RELEASE) -j $(JOBS) --target benchmarks
