@@ -22,7 +22,11 @@ struct FLogState
     std::recursive_mutex Lock;
     std::ofstream File;
     FString FilePath;
+    // Bounded so that programs which never open a log file (tests, tools)
+    // do not grow without limit; the count of dropped lines is recorded.
+    static constexpr size_t MaxBacklog = 100000;
     std::vector<std::string> Backlog;
+    size_t DroppedBacklog = 0;
     std::vector<FLogListener*> Listeners;
 
     static FLogState& Get()
@@ -106,9 +110,13 @@ void FLog::WriteLine(const FLogCategory& Category, ELogVerbosity Verbosity, cons
     {
         State.File << FileLine;
     }
-    else
+    else if (State.Backlog.size() < FLogState::MaxBacklog)
     {
         State.Backlog.push_back(FileLine);
+    }
+    else
+    {
+        ++State.DroppedBacklog;
     }
     for (FLogListener* Listener : State.Listeners)
     {
@@ -134,7 +142,12 @@ bool FLog::OpenFile(const FString& Path)
     {
         State.File << Line;
     }
+    if (State.DroppedBacklog > 0)
+    {
+        State.File << "(" << State.DroppedBacklog << " earlier lines were not kept)\n";
+    }
     State.Backlog.clear();
+    State.DroppedBacklog = 0;
     State.File.flush();
     return true;
 }

@@ -23,8 +23,9 @@ struct FLogCategory
 };
 
 #define DECLARE_LOG_CATEGORY_EXTERN(CategoryName, DefaultVerbosity, CompileTimeVerbosity) \
+    inline constexpr ELogVerbosity CategoryName##_DefaultVerbosity = ELogVerbosity::DefaultVerbosity; \
     extern FLogCategory CategoryName
-#define DEFINE_LOG_CATEGORY(CategoryName) FLogCategory CategoryName{#CategoryName, ELogVerbosity::Log}
+#define DEFINE_LOG_CATEGORY(CategoryName) FLogCategory CategoryName{#CategoryName, CategoryName##_DefaultVerbosity}
 
 // The format is always a literal of the code; outside text (paths, names)
 // goes in as an argument so that a '%' in it comes out as it stands.
