@@ -11,34 +11,64 @@
 #include <malloc.h>
 #else
 #include <mimalloc.h>
+
+// The global operators jump straight into mimalloc through the GOT: on this
+// path a detour through the PLT stub costs as much again as the rest of it.
+extern "C" void* mi_new(size_t size) __attribute__((noplt));
+extern "C" void mi_free(void* p) noexcept __attribute__((noplt));
 #endif
 
 namespace Engine::Detail
 {
-// One-shot switch for tests of callers' null paths: the next request made on
-// this thread returns null, then the switch clears itself.
-inline constinit thread_local bool GFailNextAllocation = false;
-
 [[noreturn]] void ReportOutOfMemory(SIZE_T Count, uint32 Alignment);
+
+// What a thread's next request must do before it is served. Every thread
+// starts Unchecked, so its first request makes sure that the allocator
+// exists; FailNext is the one-shot refusal that tests of callers' null paths
+// use. Requests test this one byte and nothing else on their way through.
+enum class EAllocatorThreadState : uint8
+{
+    Unchecked,
+    Ready,
+    FailNext,
+};
+inline constinit thread_local EAllocatorThreadState GAllocatorThreadState = EAllocatorThreadState::Unchecked;
+
+// The slow path of a request, taken when its thread is not Ready: creates
+// the allocator on the process's first request (under a one-time guard),
+// marks the thread ready, then serves the request or refuses it.
+void* ServeRequestOnUncheckedThread(SIZE_T Count, uint32 Alignment);
 
 // The allocator behind FMemory. The release build runs on mimalloc; the
 // sanitizer build on the C library's allocator, so that the sanitizers see
-// every block. Both are safe for concurrent use.
+// every block. Both are safe for concurrent use, and neither returns null:
+// exhaustion is the fatal error "Ran out of memory allocating ...".
 class FMallocBackend
 {
 public:
-    static constexpr uint32 MinAlignment = 16;
+    static void Create();
 
 #if VUSK_SYSTEM_ALLOCATOR
+    // glibc aligns every block to 16 bytes.
+    static constexpr uint32 MinAlignment = 16;
+
     static void* Allocate(SIZE_T Count, uint32 Alignment)
     {
         const SIZE_T Size = Count ? Count : 1;
+        void* Block = nullptr;
         if (Alignment <= MinAlignment)
         {
-            return std::malloc(Size);
+            Block = std::malloc(Size);
         }
-        void* Block = nullptr;
-        return posix_memalign(&Block, Alignment, Size) == 0 ? Block : nullptr;
+        else if (posix_memalign(&Block, Alignment, Size) != 0)
+        {
+            Block = nullptr;
+        }
+        if (!Block) [[unlikely]]
+        {
+            ReportOutOfMemory(Count, Alignment);
+        }
+        return Block;
     }
 
     static void* Reallocate(void* Original, SIZE_T Count, uint32 Alignment)
@@ -46,43 +76,58 @@ public:
         const SIZE_T Size = Count ? Count : 1;
         if (Alignment <= MinAlignment)
         {
-            return std::realloc(Original, Size);
+            void* Block = std::realloc(Original, Size);
+            if (!Block) [[unlikely]]
+            {
+                ReportOutOfMemory(Count, Alignment);
+            }
+            return Block;
         }
         void* Block = Allocate(Size, Alignment);
-        if (Block)
-        {
-            std::memcpy(Block, Original, std::min(Size, malloc_usable_size(Original)));
-            std::free(Original);
-        }
+        std::memcpy(Block, Original, std::min(Size, malloc_usable_size(Original)));
+        std::free(Original);
         return Block;
     }
 
     static void Release(void* Original) { std::free(Original); }
 #else
+    // mimalloc aligns a block only as far as its size needs: the smallest
+    // blocks get 8 bytes, so anything stricter goes to its aligned calls.
+    static constexpr uint32 MinAlignment = 8;
+
+    // The request being served on this thread. mimalloc reports exhaustion
+    // through its error hook, which is not told the request; the hook that
+    // Create installs reads it from here.
+    struct FRequest
+    {
+        SIZE_T Count;
+        uint32 Alignment;
+    };
+    static inline constinit thread_local FRequest RequestInFlight{};
+
+    // mi_new carries mimalloc's fast path and never returns null, so a
+    // request costs one jump into it: no test after the call keeps a frame
+    // of ours on the stack.
     static void* Allocate(SIZE_T Count, uint32 Alignment)
     {
-        return Alignment <= MinAlignment ? mi_malloc(Count) : mi_malloc_aligned(Count, Alignment);
+        RequestInFlight = {Count, Alignment};
+        return Alignment <= MinAlignment ? mi_new(Count) : mi_new_aligned(Count, Alignment);
     }
 
     static void* Reallocate(void* Original, SIZE_T Count, uint32 Alignment)
     {
         const SIZE_T Size = Count ? Count : 1;
-        return Alignment <= MinAlignment ? mi_realloc(Original, Size) : mi_realloc_aligned(Original, Size, Alignment);
+        RequestInFlight = {Count, Alignment};
+        void* Block = Alignment <= MinAlignment ? mi_realloc(Original, Size) : mi_realloc_aligned(Original, Size, Alignment);
+        if (!Block) [[unlikely]]
+        {
+            ReportOutOfMemory(Count, Alignment);
+        }
+        return Block;
     }
 
     static void Release(void* Original) { mi_free(Original); }
 #endif
-
-    // The allocator creates itself on its first request, under the one-time
-    // guard of a function-local static, so it serves static initialisers
-    // before main. It is never destroyed: the last static destructors free
-    // through it.
-    static FMallocBackend& Get()
-    {
-        alignas(FMallocBackend) static unsigned char Storage[sizeof(FMallocBackend)];
-        static FMallocBackend* const Instance = new (Storage) FMallocBackend();
-        return *Instance;
-    }
 };
 } // namespace Engine::Detail
 
@@ -94,44 +139,34 @@ struct FMemory
     static void* Malloc(SIZE_T Count, uint32 Alignment = 0)
     {
         using namespace Engine::Detail;
-        if (GFailNextAllocation) [[unlikely]]
+        if (GAllocatorThreadState != EAllocatorThreadState::Ready) [[unlikely]]
         {
-            GFailNextAllocation = false;
-            return nullptr;
+            return ServeRequestOnUncheckedThread(Count, Alignment);
         }
-        void* Block = FMallocBackend::Get().Allocate(Count, Alignment);
-        if (!Block) [[unlikely]]
-        {
-            ReportOutOfMemory(Count, Alignment);
-        }
-        return Block;
+        return FMallocBackend::Allocate(Count, Alignment);
     }
 
     static void* Realloc(void* Original, SIZE_T Count, uint32 Alignment = 0)
     {
-        using namespace Engine::Detail;
-        if (!Original)
-        {
-            return Malloc(Count, Alignment);
-        }
-        void* Block = FMallocBackend::Get().Reallocate(Original, Count, Alignment);
-        if (!Block) [[unlikely]]
-        {
-            ReportOutOfMemory(Count, Alignment);
-        }
-        return Block;
+        return Original ? Engine::Detail::FMallocBackend::Reallocate(Original, Count, Alignment) : Malloc(Count, Alignment);
     }
 
     static void Free(void* Original)
     {
         if (Original)
         {
-            Engine::Detail::FMallocBackend::Get().Release(Original);
+            Engine::Detail::FMallocBackend::Release(Original);
         }
     }
 
     static void Memzero(void* Destination, SIZE_T Count) { std::memset(Destination, 0, Count); }
     static void Memcpy(void* Destination, const void* Source, SIZE_T Count) { std::memcpy(Destination, Source, Count); }
 
-    static void FailNextAllocationOnThisThread() { Engine::Detail::GFailNextAllocation = true; }
+    // The next request made on this thread returns null, then the switch
+    // clears itself. Only for tests of a caller's null path (the module
+    // factory's): nothing else may allocate on the thread in between.
+    static void FailNextAllocationOnThisThread()
+    {
+        Engine::Detail::GAllocatorThreadState = Engine::Detail::EAllocatorThreadState::FailNext;
+    }
 };

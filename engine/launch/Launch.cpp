@@ -48,10 +48,10 @@ FString DescriptorPath()
         const FString Name(std::string_view(Entry.path().filename().string()));
         if (Name.Equals(Wanted, true))
         {
-            return ProjectDir + TEXT("/") + Name;
+            return ProjectDir + Name;
         }
     }
-    return ProjectDir + TEXT("/") + Wanted;
+    return ProjectDir + Wanted;
 }
 
 bool LoadModules()

@@ -1,0 +1,124 @@
+// Cost of one allocate-and-free pair through the global operators (which hand
+// off to the engine allocator), through mimalloc directly, and through the C
+// library's own allocator.
+#include <benchmark/benchmark.h>
+#include <mimalloc.h>
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+namespace
+{
+// mimalloc takes over malloc and free in this process, glibc's own
+// __libc_malloc and __libc_free included, so the C library's allocator is
+// reached through the definitions inside libc itself.
+struct FSystemAllocator
+{
+    using FMalloc = void* (*)(std::size_t);
+    using FFree = void (*)(void*);
+
+    FMalloc Malloc = nullptr;
+    FFree Free = nullptr;
+
+    static const FSystemAllocator& Get()
+    {
+        static const FSystemAllocator Allocator = [] {
+            FSystemAllocator Found;
+            if (void* Libc = dlopen("libc.so.6", RTLD_NOW | RTLD_NOLOAD))
+            {
+                Found.Malloc = reinterpret_cast<FMalloc>(dlsym(Libc, "malloc"));
+                Found.Free = reinterpret_cast<FFree>(dlsym(Libc, "free"));
+            }
+            return Found;
+        }();
+        return Allocator;
+    }
+};
+
+void Sizes(benchmark::internal::Benchmark* Bench)
+{
+    for (const int Bytes : {16, 64, 256, 4096})
+    {
+        Bench->Arg(Bytes);
+    }
+}
+
+// A figure labelled "system" that in truth measured mimalloc would mislead
+// every comparison drawn from it, so a wrong set-up stops the program.
+void VerifySystemAllocatorIsSeparate()
+{
+    const FSystemAllocator& System = FSystemAllocator::Get();
+    if (!System.Malloc || !System.Free)
+    {
+        std::fprintf(stderr, "bench_alloc: cannot find the C library's own malloc and free: %s\n", dlerror());
+        std::abort();
+    }
+    void* FromSystem = System.Malloc(64);
+    void* Plain = std::malloc(64);
+    benchmark::DoNotOptimize(FromSystem);
+    benchmark::DoNotOptimize(Plain);
+    const bool bSystemIsGlibc = FromSystem && !mi_is_in_heap_region(FromSystem);
+    const bool bMallocIsMimalloc = mi_is_in_heap_region(Plain);
+    System.Free(FromSystem);
+    std::free(Plain);
+    if (!bSystemIsGlibc || !bMallocIsMimalloc)
+    {
+        std::fprintf(stderr,
+                     "bench_alloc: BM_SystemMalloc would not measure the system allocator "
+                     "(libc's malloc outside mimalloc: %s, plain malloc inside mimalloc: %s)\n",
+                     bSystemIsGlibc ? "yes" : "no", bMallocIsMimalloc ? "yes" : "no");
+        std::abort();
+    }
+}
+
+void BM_OperatorNew(benchmark::State& State)
+{
+    const std::size_t Bytes = static_cast<std::size_t>(State.range(0));
+    for (auto _ : State)
+    {
+        void* Block = ::operator new(Bytes);
+        benchmark::DoNotOptimize(Block);
+        ::operator delete(Block);
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_Mimalloc(benchmark::State& State)
+{
+    const std::size_t Bytes = static_cast<std::size_t>(State.range(0));
+    for (auto _ : State)
+    {
+        void* Block = mi_malloc(Bytes);
+        benchmark::DoNotOptimize(Block);
+        mi_free(Block);
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_SystemMalloc(benchmark::State& State)
+{
+    static const bool bVerified = (VerifySystemAllocatorIsSeparate(), true);
+    benchmark::DoNotOptimize(bVerified);
+    const FSystemAllocator& System = FSystemAllocator::Get();
+    const std::size_t Bytes = static_cast<std::size_t>(State.range(0));
+    for (auto _ : State)
+    {
+        void* Block = System.Malloc(Bytes);
+        benchmark::DoNotOptimize(Block);
+        System.Free(Block);
+        benchmark::ClobberMemory();
+    }
+}
+} // namespace
+
+BENCHMARK(BM_OperatorNew)->Apply(Sizes);
+BENCHMARK(BM_OperatorNew)->Apply(Sizes)->Threads(8);
+BENCHMARK(BM_Mimalloc)->Apply(Sizes);
+BENCHMARK(BM_Mimalloc)->Apply(Sizes)->Threads(8);
+BENCHMARK(BM_SystemMalloc)->Apply(Sizes);
+BENCHMARK(BM_SystemMalloc)->Apply(Sizes)->Threads(8);
+
+BENCHMARK_MAIN();
