@@ -7,6 +7,10 @@
 #include "core/Paths.h"
 #include "core/Project.h"
 #include "core/ProjectDescriptor.h"
+#include "object/GarbageCollection.h"
+#include "object/Registration.h"
+#include "object/UObjectGlobals.h"
+#include "world/collision/CollisionProfile.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -66,9 +70,35 @@ bool LoadModules()
     return Engine::Detail::LoadProjectModules(Descriptor);
 }
 
+// Registers and builds every compiled-in class and makes their default
+// objects, then names each script package with its number of classes.
+void StartObjects()
+{
+    // Class default objects name their collision profiles as they are made.
+    FCollisionProfiles::Get().LoadProjectConfig();
+    ProcessNewlyLoadedUObjects();
+    ForEachObjectOfClass(UPackage::GetOrRegisterClass(), [](UObject* Object) {
+        const UPackage* const Package = static_cast<UPackage*>(Object);
+        if (!Package->HasAnyPackageFlags(PKG_CompiledIn))
+        {
+            return;
+        }
+        int32 NumClasses = 0;
+        for (const UObject* const Inner : GetObjectsWithOuter(Package))
+        {
+            NumClasses += Inner->IsA<UClass>() && !Inner->HasAnyFlags(RF_ClassDefaultObject);
+        }
+        UE_LOG(LogInit, Display, TEXT("Package %s: %d %s"), *Package->GetName(), NumClasses,
+               NumClasses == 1 ? TEXT("class") : TEXT("classes"));
+    });
+    GarbageCollectionSafePoint();
+}
+
 void ShutDown()
 {
     GIsRequestingExit = true;
+    // Rooted objects, and what they keep, stay until the process ends.
+    CollectGarbage();
     FModuleManager::Get().UnloadModulesAtShutdown();
     UE_LOG(LogInit, Display, TEXT("Shut down cleanly"));
     FLog::CloseFile();
@@ -93,6 +123,10 @@ int GuardedMain(int ArgumentCount, char** Arguments)
     UE_LOG(LogInit, Display, TEXT("Engine directory: %s"), *FPaths::EngineDir());
     UE_LOG(LogInit, Display, TEXT("Project directory: %s"), *FPaths::ProjectDir());
     const bool bLoaded = LoadModules();
+    if (bLoaded)
+    {
+        StartObjects();
+    }
     ShutDown();
     return bLoaded ? 0 : ExitStartupFailed;
 }

@@ -1,0 +1,45 @@
+#include "gameplay/GameModeBase.h"
+
+#include "gameplay/HUD.h"
+#include "gameplay/Pawn.h"
+#include "object/EngineClass.h"
+#include "world/EnginePackage.h"
+
+#include <cstddef>
+#include <iterator>
+
+AGameModeBase::AGameModeBase() : AGameModeBase(FObjectInitializer::Get()) {}
+
+AGameModeBase::AGameModeBase(const FObjectInitializer& ObjectInitializer) : AActor(ObjectInitializer)
+{
+    DefaultPawnClass = APawn::GetOrRegisterClass();
+    HUDClass = AHUD::GetOrRegisterClass();
+}
+
+namespace
+{
+constexpr EPropertyFlags ClassDefaultFlags =
+    CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_UObjectWrapper | CPF_NativeAccessSpecifierPublic;
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr FClassPropertyDescriptor HUDClassProperty = EngineClassProperty(
+    "HUDClass", ClassDefaultFlags, offsetof(AGameModeBase, HUDClass), &AHUD::GetOrRegisterClass);
+constexpr FClassPropertyDescriptor DefaultPawnClassProperty = EngineClassProperty(
+    "DefaultPawnClass", ClassDefaultFlags, offsetof(AGameModeBase, DefaultPawnClass), &APawn::GetOrRegisterClass);
+#pragma GCC diagnostic pop
+
+constexpr const FPropertyDescriptor* GameModeProperties[] = {&HUDClassProperty, &DefaultPawnClassProperty};
+// A game mode is made per level, never saved with it and never placed.
+constexpr EClassFlags GameModeRegistrationFlags = CLASS_Intrinsic | CLASS_Transient;
+constexpr EClassFlags GameModeDescriptorFlags = EngineClassDescriptorFlags | CLASS_NotPlaceable | CLASS_Transient;
+static_assert(GameModeRegistrationFlags == 0x10000008 && GameModeDescriptorFlags == 0x009002A8);
+
+constexpr FClassDescriptor GameModeDescriptor = MakeEngineClassDescriptor<AGameModeBase, &BuildEnginePackage>(
+    GameModeDescriptorFlags, GameModeProperties, std::size(GameModeProperties));
+constexpr FEngineClassParams GameModeParams{&GetEnginePackageName,         TEXT("AGameModeBase"),
+                                            GameModeRegistrationFlags,      TEXT("Game"),
+                                            &AActor::AddReferencedObjects, &AActor::GetOrRegisterClass};
+} // namespace
+
+IMPLEMENT_ENGINE_CLASS(AGameModeBase, GameModeParams, GameModeDescriptor)

@@ -1,0 +1,23 @@
+#include "gameplay/HUD.h"
+
+#include "object/EngineClass.h"
+#include "world/EnginePackage.h"
+
+AHUD::AHUD() : AHUD(FObjectInitializer::Get()) {}
+
+AHUD::AHUD(const FObjectInitializer& ObjectInitializer) : AActor(ObjectInitializer) {}
+
+namespace
+{
+// A HUD is made per player, never saved or placed, and reads configuration.
+constexpr EClassFlags HUDRegistrationFlags = CLASS_Intrinsic | CLASS_Transient | CLASS_Config;
+constexpr EClassFlags HUDDescriptorFlags =
+    EngineClassDescriptorFlags | CLASS_NotPlaceable | CLASS_Transient | CLASS_Config;
+static_assert(HUDRegistrationFlags == 0x1000000C && HUDDescriptorFlags == 0x009002AC);
+
+constexpr FClassDescriptor HUDDescriptor = MakeEngineClassDescriptor<AHUD, &BuildEnginePackage>(HUDDescriptorFlags);
+constexpr FEngineClassParams HUDParams{&GetEnginePackageName, TEXT("AHUD"), HUDRegistrationFlags, TEXT("Game"),
+                                       &AActor::AddReferencedObjects, &AActor::GetOrRegisterClass};
+} // namespace
+
+IMPLEMENT_ENGINE_CLASS(AHUD, HUDParams, HUDDescriptor)

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "object/ObjectFlags.h"
+#include "object/ReflectedClass.h"
+
+#include <vector>
+
+class UProperty;
+
+// What the collector hands to code that reports references it holds outside
+// reflected properties (a class's referenced-objects callback, a referencer
+// of plain C++). The collector may clear or replace the reported pointer: it
+// clears references to objects marked for destruction.
+class FReferenceCollector
+{
+public:
+    virtual ~FReferenceCollector() = default;
+    virtual void HandleObjectReference(UObject*& Object, const UObject* ReferencingObject,
+                                       const UProperty* ReferencingProperty) = 0;
+
+    template <class T>
+    void AddReferencedObject(T*& Object, const UObject* ReferencingObject = nullptr,
+                             const UProperty* ReferencingProperty = nullptr)
+    {
+        UObject* Reference = Object;
+        HandleObjectReference(Reference, ReferencingObject, ReferencingProperty);
+        Object = static_cast<T*>(Reference);
+    }
+
+    template <class T>
+    void AddReferencedObjects(std::vector<T*>& Objects, const UObject* ReferencingObject = nullptr)
+    {
+        for (T*& Object : Objects)
+        {
+            AddReferencedObject(Object, ReferencingObject);
+        }
+    }
+};
+
+// Mark and sweep: every object not reachable from the root set, or marked
+// for destruction, is given BeginDestroy, then destroyed and freed. Runs on
+// the game thread while no other thread makes objects.
+void CollectGarbage();
+
+// Called where no object pointer that the collector cannot see is held. The
+// stress build collects here every time and checks the object array after;
+// other builds do nothing.
+void GarbageCollectionSafePoint();
+
+// A fatal error names the first fault: a slot whose object does not know
+// it, an object whose class or outer is gone, a reflected reference to an
+// object that no longer exists.
+void VerifyObjectArray();
+
+int32 GetNumLiveObjects();

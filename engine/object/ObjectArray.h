@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/Name.h"
+#include "object/ObjectFlags.h"
+
+#include <atomic>
+#include <mutex>
+#include <vector>
+
+class UObject;
+class UClass;
+
+// The engine's registry of live objects: the global object array with its
+// collector flags, and the hash of objects by outer and name. Engine code
+// only; the module never names it.
+namespace Engine::Detail
+{
+enum class EInternalObjectFlags : uint8
+{
+    None = 0,
+    RootSet = 1 << 0,
+    PendingKill = 1 << 1,
+    Reachable = 1 << 2,
+};
+} // namespace Engine::Detail
+VUSK_FLAG_ENUM(Engine::Detail::EInternalObjectFlags)
+
+namespace Engine::Detail
+{
+struct FUObjectItem
+{
+    UObject* Object = nullptr;
+    int32 SerialNumber = 0;
+    EInternalObjectFlags Flags = EInternalObjectFlags::None;
+
+    bool Has(EInternalObjectFlags Flag) const { return (Flags & Flag) != EInternalObjectFlags::None; }
+    void Set(EInternalObjectFlags Flag) { Flags |= Flag; }
+    void Clear(EInternalObjectFlags Flag) { Flags &= ~Flag; }
+};
+
+// Slots live in fixed chunks that never move, so a slot can be read while
+// another thread adds objects.
+class FUObjectArray
+{
+public:
+    static FUObjectArray& Get();
+
+    // The lock that guards making and destroying objects and the hash.
+    std::recursive_mutex& GetLock() { return Lock; }
+
+    int32 AddObject(UObject* Object);
+    void RemoveObject(int32 Index);
+
+    FUObjectItem* IndexToItem(int32 Index)
+    {
+        if (Index < 0 || Index >= NumSlots.load(std::memory_order_acquire))
+        {
+            return nullptr;
+        }
+        return &Chunks[Index >> ChunkShift][Index & ChunkMask];
+    }
+    FUObjectItem* ObjectToItem(const UObject* Object);
+
+    int32 GetNumSlots() const { return NumSlots.load(std::memory_order_acquire); }
+    int32 GetNumLive() const { return NumLive; }
+
+private:
+    static constexpr int32 ChunkShift = 16;
+    static constexpr int32 ChunkSize = 1 << ChunkShift;
+    static constexpr int32 ChunkMask = ChunkSize - 1;
+    static constexpr int32 MaxChunks = 1024;
+
+    std::recursive_mutex Lock;
+    FUObjectItem* Chunks[MaxChunks] = {};
+    std::atomic<int32> NumSlots{0};
+    int32 NumLive = 0;
+    std::vector<int32> FreeSlots;
+    int32 NextSerialNumber = 1;
+};
+
+// Objects by outer and name, and classes by registered name. The record is
+// passed alongside the object, which may be under construction or
+// destruction and is not read.
+namespace ObjectHash
+{
+void Add(UObject* Object, const UObject* Outer, FName Name);
+void Remove(UObject* Object, const UObject* Outer, FName Name);
+UObject* Find(const UObject* Outer, FName Name);
+void AddClass(UClass* Class, FName Name);
+UClass* FindClass(FName Name);
+} // namespace ObjectHash
+} // namespace Engine::Detail

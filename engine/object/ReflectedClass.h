@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/CoreTypes.h"
+
+class UObject;
+class UClass;
+class UFunction;
+class UPackage;
+class UScriptStruct;
+class FObjectInitializer;
+class FReferenceCollector;
+class FVTableHelper;
+struct FFrame;
+
+// The callbacks a class hands the engine when it registers.
+using FClassLookup = UClass* (*)();
+using FClassConstructor = void (*)(const FObjectInitializer&);
+using FClassVTableHelperCtorCaller = UObject* (*)(FVTableHelper&);
+using FClassAddReferencedObjects = void (*)(UObject*, FReferenceCollector&);
+using FClassRegisterNativeFunctions = void (*)();
+using FNativeFuncPtr = void (*)(UObject* Context, FFrame& Stack, void* Result);
+
+// Every reflected class declares the same operations; their definitions
+// live in the class's registration unit, next to its descriptors, which may
+// read the class's private members through the friend template. After the
+// first call, the class lookup is one test of the cached class.
+#define DECLARE_REFLECTED_CLASS(TClass, TSuperClass)                                \
+public:                                                                             \
+    using ThisClass = TClass;                                                       \
+    using Super = TSuperClass;                                                      \
+    static UClass* GetOrRegisterClass() { return RegisteredClass ? RegisteredClass : RegisterOnFirstCall(); } \
+    static UClass* BuildReflectedClass();                                           \
+    static void ConstructInPlace(const FObjectInitializer& ObjectInitializer);      \
+    static void RegisterNativeFunctions();                                          \
+    template <class>                                                                \
+    friend struct TClassReflection;                                                 \
+                                                                                    \
+private:                                                                            \
+    static UClass* RegisterOnFirstCall();                                           \
+    static inline UClass* RegisteredClass = nullptr;
+
+// Specialised by each class's registration unit to hold its descriptors.
+template <class TClass>
+struct TClassReflection;
+
+// Handed to a class's vtable-helper callback. The engine has no reloading
+// of code, so no class makes an object for it; the callback slot is kept
+// because the registration passes it.
+class FVTableHelper
+{
+};

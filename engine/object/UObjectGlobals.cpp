@@ -1,0 +1,129 @@
+#include "object/UObjectGlobals.h"
+
+#include "core/Fatal.h"
+#include "object/ObjectArray.h"
+
+#include <unordered_map>
+
+using namespace Engine::Detail;
+
+namespace
+{
+FName MakeUniqueObjectName(const UObject* Outer, const UClass* Class)
+{
+    static std::unordered_map<const UClass*, int32> NextNumbers;
+    std::lock_guard Guard(FUObjectArray::Get().GetLock());
+    const FString Base = Class->GetName() + TEXT("_");
+    for (;;)
+    {
+        const FName Candidate(Base + FString(std::string_view(std::to_string(NextNumbers[Class]++))));
+        if (!ObjectHash::Find(Outer, Candidate))
+        {
+            return Candidate;
+        }
+    }
+}
+
+// The next segment of a path: the text up to the next '.' or ':'.
+std::u16string_view NextSegment(std::u16string_view& Rest)
+{
+    const size_t End = Rest.find_first_of(u".:");
+    const std::u16string_view Segment = Rest.substr(0, End);
+    Rest = End == std::u16string_view::npos ? std::u16string_view() : Rest.substr(End + 1);
+    return Segment;
+}
+} // namespace
+
+void Engine::Detail::ReportNewObjectOfWrongClass(const UClass* Class, const UClass* Wanted)
+{
+    LowLevelFatalError(TEXT("NewObject: class %s is not a %s"), *Class->GetName(), *Wanted->GetName());
+}
+
+UObject* StaticConstructObject(UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags)
+{
+    if (!Class)
+    {
+        LowLevelFatalError(TEXT("NewObject: no class given"));
+    }
+    if (Class->HasAnyClassFlags(CLASS_Abstract) && !(Flags & RF_ClassDefaultObject))
+    {
+        LowLevelFatalError(TEXT("NewObject: class %s is abstract"), *Class->GetName());
+    }
+    if (!Class->HasAnyClassFlags(CLASS_Constructed))
+    {
+        LowLevelFatalError(TEXT("NewObject: class %s is not built yet"), *Class->GetName());
+    }
+    if (!Outer)
+    {
+        Outer = GetTransientPackage();
+    }
+    if (Name.IsNone())
+    {
+        Name = MakeUniqueObjectName(Outer, Class);
+    }
+    else if (ObjectHash::Find(Outer, Name))
+    {
+        LowLevelFatalError(TEXT("NewObject: an object named %s already exists in %s"), *Name.ToString(),
+                           *Outer->GetPathName());
+    }
+    const SIZE_T Size = static_cast<SIZE_T>(Class->GetPropertiesSize());
+    void* const Memory = FMemory::Malloc(Size, static_cast<uint32>(Class->GetMinAlignment()));
+    FMemory::Memzero(Memory, Size);
+    {
+        const FObjectInitializer Initializer(Memory, Class, Outer, Name, Flags);
+        Class->ClassConstructor(Initializer);
+    }
+    return static_cast<UObject*>(Memory);
+}
+
+UObject* StaticFindObject(UClass* Class, const UObject* Outer, FName Name)
+{
+    UObject* const Found = ObjectHash::Find(Outer, Name);
+    return Found && (!Class || Found->IsA(Class)) ? Found : nullptr;
+}
+
+UObject* FindObjectByPath(const FString& PathName)
+{
+    std::u16string_view Rest = PathName.View();
+    UObject* Found = FindPackage(FString(NextSegment(Rest)));
+    while (Found && !Rest.empty())
+    {
+        Found = ObjectHash::Find(Found, FName(FString(NextSegment(Rest))));
+    }
+    return Found;
+}
+
+UClass* FindClassByName(FName ClassName)
+{
+    return ObjectHash::FindClass(ClassName);
+}
+
+void ForEachObjectOfClass(const UClass* Class, const std::function<void(UObject*)>& Visit)
+{
+    FUObjectArray& Array = FUObjectArray::Get();
+    const int32 NumSlots = Array.GetNumSlots();
+    for (int32 Index = 0; Index < NumSlots; ++Index)
+    {
+        UObject* const Object = Array.IndexToItem(Index)->Object;
+        if (Object && Object->GetClass() && Object->IsA(Class))
+        {
+            Visit(Object);
+        }
+    }
+}
+
+std::vector<UObject*> GetObjectsWithOuter(const UObject* Outer)
+{
+    std::vector<UObject*> Found;
+    FUObjectArray& Array = FUObjectArray::Get();
+    const int32 NumSlots = Array.GetNumSlots();
+    for (int32 Index = 0; Index < NumSlots; ++Index)
+    {
+        UObject* const Object = Array.IndexToItem(Index)->Object;
+        if (Object && Object->GetOuter() == Outer)
+        {
+            Found.push_back(Object);
+        }
+    }
+    return Found;
+}

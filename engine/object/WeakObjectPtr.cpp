@@ -1,0 +1,31 @@
+#include "object/WeakObjectPtr.h"
+
+#include "object/Object.h"
+#include "object/ObjectArray.h"
+
+using namespace Engine::Detail;
+
+FWeakObjectPtr& FWeakObjectPtr::operator=(const UObject* Object)
+{
+    const FUObjectItem* const Item = FUObjectArray::Get().ObjectToItem(Object);
+    if (Item)
+    {
+        ObjectIndex = Object->GetUniqueID();
+        ObjectSerialNumber = Item->SerialNumber;
+    }
+    else
+    {
+        Reset();
+    }
+    return *this;
+}
+
+UObject* FWeakObjectPtr::Get() const
+{
+    const FUObjectItem* const Item = FUObjectArray::Get().IndexToItem(ObjectIndex);
+    if (!Item || Item->SerialNumber != ObjectSerialNumber || Item->Has(EInternalObjectFlags::PendingKill))
+    {
+        return nullptr;
+    }
+    return Item->Object;
+}

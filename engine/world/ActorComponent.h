@@ -1,0 +1,44 @@
+#pragma once
+
+#include "object/Object.h"
+
+class AActor;
+class UWorld;
+
+struct FActorComponentTickFunction
+{
+    // The world calls TickComponent every step while the component is registered.
+    bool bCanEverTick = false;
+};
+
+// A part of an actor, made in it as a default subobject or later.
+class UActorComponent : public UObject
+{
+    DECLARE_REFLECTED_CLASS(UActorComponent, UObject)
+public:
+    // A component made in an actor registers with it.
+    UActorComponent();
+
+    // The actor the component lies in, or null.
+    AActor* GetOwner() const;
+    UWorld* GetWorld() const;
+
+    // Puts the component into its owner's world (a body for a primitive, a
+    // place in the world's ticking); a component that is not in one is inert.
+    void RegisterComponent();
+    void UnregisterComponent();
+    bool IsRegistered() const { return bRegistered; }
+
+    // Once, after every component of a newly spawned actor is registered.
+    virtual void InitializeComponent() {}
+    virtual void TickComponent(float DeltaTime) { (void)DeltaTime; }
+
+    FActorComponentTickFunction PrimaryComponentTick;
+
+protected:
+    virtual void OnRegister() {}
+    virtual void OnUnregister() {}
+
+private:
+    bool bRegistered = false;
+};

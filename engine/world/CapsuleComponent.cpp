@@ -1,0 +1,40 @@
+#include "world/CapsuleComponent.h"
+
+#include "object/EngineClass.h"
+#include "world/EnginePackage.h"
+
+#include <cstddef>
+#include <iterator>
+
+UCapsuleComponent::UCapsuleComponent() = default;
+
+bool UCapsuleComponent::GetCollisionShape(FCollisionShape& OutShape) const
+{
+    OutShape = FCollisionShape::MakeCapsule(CapsuleRadius, CapsuleHalfHeight);
+    return true;
+}
+
+namespace
+{
+constexpr EPropertyFlags ShapeFlags =
+    CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_NativeAccessSpecifierPublic;
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr FFloatPropertyDescriptor CapsuleRadiusProperty =
+    EngineFloatProperty("CapsuleRadius", ShapeFlags, offsetof(UCapsuleComponent, CapsuleRadius));
+constexpr FFloatPropertyDescriptor CapsuleHalfHeightProperty =
+    EngineFloatProperty("CapsuleHalfHeight", ShapeFlags, offsetof(UCapsuleComponent, CapsuleHalfHeight));
+#pragma GCC diagnostic pop
+
+constexpr const FPropertyDescriptor* CapsuleComponentProperties[] = {&CapsuleRadiusProperty,
+                                                                     &CapsuleHalfHeightProperty};
+constexpr FClassDescriptor CapsuleComponentDescriptor =
+    MakeEngineClassDescriptor<UCapsuleComponent, &BuildEnginePackage>(
+        EngineComponentDescriptorFlags, CapsuleComponentProperties, std::size(CapsuleComponentProperties));
+constexpr FEngineClassParams CapsuleComponentParams{&GetEnginePackageName,         TEXT("UCapsuleComponent"),
+                                                    CLASS_Intrinsic,               TEXT("Engine"),
+                                                    &USceneComponent::AddReferencedObjects, &UPrimitiveComponent::GetOrRegisterClass};
+} // namespace
+
+IMPLEMENT_ENGINE_CLASS(UCapsuleComponent, CapsuleComponentParams, CapsuleComponentDescriptor)

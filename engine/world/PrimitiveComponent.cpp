@@ -1,0 +1,228 @@
+#include "world/PrimitiveComponent.h"
+
+#include "object/EngineClass.h"
+#include "world/Actor.h"
+#include "world/EnginePackage.h"
+#include "world/World.h"
+#include "world/physics/PhysicsScene.h"
+
+#include <array>
+#include <cstddef>
+#include <iterator>
+
+std::vector<FScriptDelegate> FComponentHitSignature::GetBindings() const
+{
+    return FSparseDelegateStorage::GetBindings(GetDelegateOwner(), GetDelegateName());
+}
+
+void FComponentHitSignature::Broadcast(UPrimitiveComponent* HitComponent, AActor* OtherActor,
+                                       UPrimitiveComponent* OtherComp, const FVector& NormalImpulse,
+                                       const FHitResult& Hit) const
+{
+    if (!bIsBound)
+    {
+        return;
+    }
+    // A copy: a handler may bind, or destroy the component's actor.
+    const std::vector<FScriptDelegate> Bindings = GetBindings();
+    for (const FScriptDelegate& Binding : Bindings)
+    {
+        FParms Parms{HitComponent, OtherActor, OtherComp, NormalImpulse, Hit};
+        Binding.ProcessDelegate(&Parms);
+    }
+}
+
+const UObject* FComponentHitSignature::GetDelegateOwner() const
+{
+    return Owner;
+}
+
+FName FComponentHitSignature::GetDelegateName()
+{
+    // Made once, on first use, from any thread.
+    static const FName Name(TEXT("OnComponentHit"));
+    return Name;
+}
+
+UPrimitiveComponent::UPrimitiveComponent() : OnComponentHit(this)
+{
+    BodyInstance.OwnerComponent = this;
+}
+
+void UPrimitiveComponent::SetCollisionProfileName(FName InCollisionProfileName)
+{
+    BodyInstance.SetCollisionProfileName(InCollisionProfileName);
+}
+
+void UPrimitiveComponent::SetSimulatePhysics(bool bSimulate)
+{
+    BodyInstance.SetInstanceSimulatePhysics(bSimulate);
+    if (UWorld* const World = GetWorld(); World && IsRegistered())
+    {
+        World->SetComponentSimulating(this, bSimulate);
+    }
+}
+
+bool UPrimitiveComponent::IsSimulatingPhysics(FName) const
+{
+    return BodyInstance.IsInstanceSimulatingPhysics();
+}
+
+void UPrimitiveComponent::AddImpulseAtLocation(FVector Impulse, FVector Location, FName)
+{
+    if (Engine::Detail::FPhysicsBody* const Body = BodyInstance.GetPhysicsBody())
+    {
+        Body->AddImpulseAtLocation(Impulse, Location);
+    }
+}
+
+void UPrimitiveComponent::SetWalkableSlopeOverride(const FWalkableSlopeOverride& NewOverride)
+{
+    WalkableSlopeOverride = NewOverride;
+}
+
+bool UPrimitiveComponent::GetCollisionShape(FCollisionShape&) const
+{
+    return false;
+}
+
+FVector UPrimitiveComponent::GetComponentVelocity() const
+{
+    if (const Engine::Detail::FPhysicsBody* Body = BodyInstance.GetPhysicsBody(); Body && Body->IsSimulatingPhysics())
+    {
+        return Body->GetLinearVelocity();
+    }
+    return ComponentVelocity;
+}
+
+void UPrimitiveComponent::OnRegister()
+{
+    UWorld* const World = GetWorld();
+    FCollisionShape Shape;
+    // Sizes are read here: constructors only store them.
+    if (!World || !GetCollisionShape(Shape))
+    {
+        return;
+    }
+    const FTransform& Transform = GetComponentTransform();
+    BodyInstance.InitBody(World->GetPhysicsScene(), Shape, Transform, static_cast<uint64>(GetOwner()->GetUniqueID()) + 1);
+    if (BodyInstance.bSimulatePhysics)
+    {
+        World->SetComponentSimulating(this, true);
+    }
+}
+
+void UPrimitiveComponent::OnUnregister()
+{
+    if (UWorld* const World = GetWorld(); World && BodyInstance.bSimulatePhysics)
+    {
+        World->SetComponentSimulating(this, false);
+    }
+    BodyInstance.TermBody();
+}
+
+void UPrimitiveComponent::OnUpdateTransform()
+{
+    if (Engine::Detail::FPhysicsBody* const Body = BodyInstance.GetPhysicsBody())
+    {
+        Body->SetTransform(GetComponentTransform());
+    }
+}
+
+void UPrimitiveComponent::SyncComponentToPhysics()
+{
+    const Engine::Detail::FPhysicsBody* const Body = BodyInstance.GetPhysicsBody();
+    if (!Body || !Body->IsAwake())
+    {
+        return;
+    }
+    const FTransform Simulated = Body->GetTransform();
+    SetComponentToWorld(FTransform(Simulated.GetRotation(), Simulated.GetLocation(), GetComponentScale()), false);
+}
+
+bool UPrimitiveComponent::MoveComponentImpl(const FVector& Delta, const FQuat& NewRotation, bool bSweep,
+                                            FHitResult* OutHit)
+{
+    const FVector Start = GetComponentLocation();
+    FHitResult Hit;
+    Hit.TraceStart = Start;
+    Hit.TraceEnd = Start + Delta;
+    FVector NewLocation = Hit.TraceEnd;
+    const Engine::Detail::FPhysicsBody* const Body = BodyInstance.GetPhysicsBody();
+    Engine::Detail::FPhysicsHit PhysicsHit;
+    if (bSweep && Body && CollisionEnabledHasQuery(BodyInstance.CollisionEnabled) &&
+        Body->GetScene()->SweepSingle(*Body, Start, Hit.TraceEnd, NewRotation, PhysicsHit))
+    {
+        UPrimitiveComponent* const Other = static_cast<UPrimitiveComponent*>(PhysicsHit.Body->GetUserData());
+        Hit.bBlockingHit = true;
+        Hit.bStartPenetrating = PhysicsHit.bStartPenetrating;
+        Hit.Time = PhysicsHit.Time;
+        Hit.Distance = PhysicsHit.Distance;
+        Hit.Location = PhysicsHit.Location;
+        Hit.ImpactPoint = PhysicsHit.ImpactPoint;
+        Hit.Normal = PhysicsHit.Normal;
+        Hit.ImpactNormal = PhysicsHit.ImpactNormal;
+        Hit.Component = Other;
+        Hit.Actor = Other ? Other->GetOwner() : nullptr;
+        NewLocation = PhysicsHit.Location;
+    }
+    SetWorldLocationAndRotation(NewLocation, NewRotation);
+    if (OutHit)
+    {
+        *OutHit = Hit;
+    }
+    // Raised before the mover reacts; a handler may destroy the owner here.
+    if (Hit.bBlockingHit)
+    {
+        DispatchBlockingHit(Hit);
+    }
+    return true;
+}
+
+void UPrimitiveComponent::DispatchBlockingHit(const FHitResult& Hit, const FVector& NormalImpulse)
+{
+    const AActor* const Owner = GetOwner();
+    if (!Owner || Owner->IsActorBeingDestroyed())
+    {
+        return;
+    }
+    OnComponentHit.Broadcast(this, Hit.Actor.Get(), Hit.Component.Get(), NormalImpulse, Hit);
+}
+
+void UPrimitiveComponent::BeginDestroy()
+{
+    BodyInstance.TermBody();
+    FSparseDelegateStorage::Clear(this);
+    USceneComponent::BeginDestroy();
+}
+
+namespace
+{
+constexpr EPropertyFlags RenderFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr FBoolPropertyDescriptor OnlyOwnerSeeProperty =
+    EngineBoolProperty("bOnlyOwnerSee", RenderFlags, sizeof(UPrimitiveComponent),
+                       &SetWholeBool<offsetof(UPrimitiveComponent, bOnlyOwnerSee)>);
+constexpr FBoolPropertyDescriptor CastShadowProperty = EngineBoolProperty(
+    "CastShadow", RenderFlags, sizeof(UPrimitiveComponent), &SetWholeBool<offsetof(UPrimitiveComponent, CastShadow)>);
+constexpr FBoolPropertyDescriptor CastDynamicShadowProperty =
+    EngineBoolProperty("bCastDynamicShadow", RenderFlags, sizeof(UPrimitiveComponent),
+                       &SetWholeBool<offsetof(UPrimitiveComponent, bCastDynamicShadow)>);
+#pragma GCC diagnostic pop
+
+constexpr const FPropertyDescriptor* PrimitiveComponentProperties[] = {&OnlyOwnerSeeProperty, &CastShadowProperty,
+                                                                       &CastDynamicShadowProperty};
+constexpr FClassDescriptor PrimitiveComponentDescriptor =
+    MakeEngineClassDescriptor<UPrimitiveComponent, &BuildEnginePackage>(
+        EngineComponentDescriptorFlags, PrimitiveComponentProperties, std::size(PrimitiveComponentProperties));
+constexpr FEngineClassParams PrimitiveComponentParams{&GetEnginePackageName,
+                                                      TEXT("UPrimitiveComponent"),
+                                                      CLASS_Intrinsic,
+                                                      TEXT("Engine"),
+                                                      &USceneComponent::AddReferencedObjects,
+                                                      &USceneComponent::GetOrRegisterClass};
+} // namespace
+
+IMPLEMENT_ENGINE_CLASS(UPrimitiveComponent, PrimitiveComponentParams, PrimitiveComponentDescriptor)

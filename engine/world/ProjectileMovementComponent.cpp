@@ -1,0 +1,181 @@
+#include "world/ProjectileMovementComponent.h"
+
+#include "object/EngineClass.h"
+#include "world/CoreStructs.h"
+#include "world/EnginePackage.h"
+#include "world/HitResult.h"
+#include "world/SceneComponent.h"
+#include "world/World.h"
+#include "world/Actor.h"
+
+#include <cstddef>
+#include <iterator>
+
+namespace
+{
+// A move that bounces goes on for the rest of its step, a few times at most.
+constexpr int32 MaxSimulationIterations = 8;
+constexpr float MinTickTime = 1e-6f;
+} // namespace
+
+UProjectileMovementComponent::UProjectileMovementComponent()
+{
+    PrimaryComponentTick.bCanEverTick = true;
+}
+
+void UProjectileMovementComponent::InitializeComponent()
+{
+    if (!UpdatedComponent)
+    {
+        if (const AActor* Owner = GetOwner())
+        {
+            UpdatedComponent = Owner->GetRootComponent();
+        }
+    }
+    if (Velocity.SizeSquared() > 0.f)
+    {
+        if (InitialSpeed > 0.f)
+        {
+            Velocity = Velocity.GetSafeNormal() * InitialSpeed;
+        }
+        if (bInitialVelocityInLocalSpace && UpdatedComponent)
+        {
+            Velocity = UpdatedComponent->GetComponentQuat().RotateVector(Velocity);
+        }
+        Velocity = LimitVelocity(Velocity);
+        if (bRotationFollowsVelocity && UpdatedComponent)
+        {
+            UpdatedComponent->SetWorldRotation(Velocity.Rotation().Quaternion());
+        }
+    }
+    UpdateComponentVelocity();
+}
+
+bool UProjectileMovementComponent::ShouldStop() const
+{
+    const AActor* const Owner = GetOwner();
+    return !UpdatedComponent || !Owner || Owner->IsActorBeingDestroyed() || IsPendingKill();
+}
+
+void UProjectileMovementComponent::TickComponent(float DeltaTime)
+{
+    const UWorld* const World = GetWorld();
+    if (ShouldStop() || !World)
+    {
+        return;
+    }
+    const FVector Gravity(0.f, 0.f, World->GetGravityZ() * ProjectileGravityScale);
+    float Remaining = DeltaTime;
+    for (int32 Iteration = 0; Iteration < MaxSimulationIterations && Remaining > MinTickTime; ++Iteration)
+    {
+        const FVector StartVelocity = Velocity;
+        const FVector MoveDelta = StartVelocity * Remaining + Gravity * (0.5f * Remaining * Remaining);
+        const FVector EndVelocity = LimitVelocity(StartVelocity + Gravity * Remaining);
+        const FQuat NewRotation =
+            bRotationFollowsVelocity ? EndVelocity.Rotation().Quaternion() : UpdatedComponent->GetComponentQuat();
+        FHitResult Hit;
+        // The hit is raised inside the move, while the velocity is still the
+        // one the projectile met the surface with.
+        UpdatedComponent->MoveComponent(MoveDelta, NewRotation, true, &Hit);
+        if (ShouldStop())
+        {
+            return;
+        }
+        if (!Hit.bBlockingHit)
+        {
+            Velocity = EndVelocity;
+            break;
+        }
+        const float Used = Remaining * Hit.Time;
+        Remaining -= Used;
+        Velocity = LimitVelocity(StartVelocity + Gravity * Used);
+        if (!bShouldBounce)
+        {
+            StopSimulating();
+            return;
+        }
+        Velocity = ComputeBounceVelocity(Velocity, Hit.ImpactNormal);
+        if (Velocity.Size() < BounceVelocityStopSimulatingThreshold)
+        {
+            StopSimulating();
+            return;
+        }
+        UpdateComponentVelocity();
+    }
+    UpdateComponentVelocity();
+}
+
+FVector UProjectileMovementComponent::ComputeBounceVelocity(const FVector& InVelocity, const FVector& Normal) const
+{
+    const float Into = FVector::DotProduct(InVelocity, Normal);
+    if (Into >= 0.f)
+    {
+        // Already leaving the surface: nothing to reflect.
+        return InVelocity;
+    }
+    const FVector AlongNormal = Normal * Into;
+    const FVector AlongSurface = InVelocity - AlongNormal;
+    return AlongSurface * (1.f - Friction) - AlongNormal * Bounciness;
+}
+
+void UProjectileMovementComponent::StopSimulating()
+{
+    Velocity = FVector::ZeroVector;
+    UpdateComponentVelocity();
+    UpdatedComponent = nullptr;
+}
+
+FVector UProjectileMovementComponent::LimitVelocity(const FVector& InVelocity) const
+{
+    if (MaxSpeed > 0.f && InVelocity.SizeSquared() > MaxSpeed * MaxSpeed)
+    {
+        return InVelocity.GetSafeNormal() * MaxSpeed;
+    }
+    return InVelocity;
+}
+
+void UProjectileMovementComponent::UpdateComponentVelocity()
+{
+    if (UpdatedComponent)
+    {
+        UpdatedComponent->ComponentVelocity = Velocity;
+    }
+}
+
+namespace
+{
+using UThis = UProjectileMovementComponent;
+constexpr EPropertyFlags SettingFlags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr FBoolPropertyDescriptor InitialVelocityInLocalSpaceProperty =
+    EngineBoolProperty("bInitialVelocityInLocalSpace", SettingFlags, sizeof(UThis),
+                       &SetWholeBool<offsetof(UThis, bInitialVelocityInLocalSpace)>);
+constexpr FStructPropertyDescriptor VelocityProperty =
+    EngineStructProperty("Velocity", SettingFlags, offsetof(UThis, Velocity), &TBaseStructure<FVector>::Get);
+constexpr FBoolPropertyDescriptor ShouldBounceProperty = EngineBoolProperty(
+    "bShouldBounce", SettingFlags, sizeof(UThis), &SetWholeBool<offsetof(UThis, bShouldBounce)>);
+constexpr FBoolPropertyDescriptor RotationFollowsVelocityProperty =
+    EngineBoolProperty("bRotationFollowsVelocity", SettingFlags, sizeof(UThis),
+                       &SetWholeBool<offsetof(UThis, bRotationFollowsVelocity)>);
+constexpr FFloatPropertyDescriptor MaxSpeedProperty =
+    EngineFloatProperty("MaxSpeed", SettingFlags, offsetof(UThis, MaxSpeed));
+constexpr FFloatPropertyDescriptor InitialSpeedProperty =
+    EngineFloatProperty("InitialSpeed", SettingFlags, offsetof(UThis, InitialSpeed));
+constexpr FObjectPropertyDescriptor UpdatedComponentProperty =
+    EngineObjectProperty("UpdatedComponent", CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+                         offsetof(UThis, UpdatedComponent), &USceneComponent::GetOrRegisterClass);
+#pragma GCC diagnostic pop
+
+constexpr const FPropertyDescriptor* ProjectileMovementProperties[] = {
+    &InitialVelocityInLocalSpaceProperty, &VelocityProperty,     &ShouldBounceProperty,    &RotationFollowsVelocityProperty,
+    &MaxSpeedProperty,                    &InitialSpeedProperty, &UpdatedComponentProperty};
+constexpr FClassDescriptor ProjectileMovementDescriptor = MakeEngineClassDescriptor<UThis, &BuildEnginePackage>(
+    EngineComponentDescriptorFlags, ProjectileMovementProperties, std::size(ProjectileMovementProperties));
+constexpr FEngineClassParams ProjectileMovementParams{&GetEnginePackageName,         TEXT("UProjectileMovementComponent"),
+                                                      CLASS_Intrinsic,               TEXT("Engine"),
+                                                      &UObject::AddReferencedObjects, &UActorComponent::GetOrRegisterClass};
+} // namespace
+
+IMPLEMENT_ENGINE_CLASS(UProjectileMovementComponent, ProjectileMovementParams, ProjectileMovementDescriptor)

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "core/Math.h"
+#include "object/Object.h"
+#include "world/EngineTypes.h"
+
+#include <memory>
+#include <vector>
+
+class AActor;
+class UActorComponent;
+class UClass;
+class UPrimitiveComponent;
+
+namespace Engine::Detail
+{
+class FPhysicsScene;
+} // namespace Engine::Detail
+
+// What a spawn takes besides the class and the place.
+struct FActorSpawnParameters
+{
+    // None: a name made from the class.
+    FName Name;
+    // An actor to copy from; none: the class's defaults.
+    AActor* Template = nullptr;
+    AActor* Owner = nullptr;
+    // The pawn responsible for the new actor.
+    AActor* Instigator = nullptr;
+    ESpawnActorCollisionHandlingMethod SpawnCollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::Undefined;
+};
+
+// A world: its actors, its clock and its physics scene, run in fixed steps.
+class UWorld : public UObject
+{
+    DECLARE_REFLECTED_CLASS(UWorld, UObject)
+public:
+    static constexpr float FixedStepSeconds = 1.f / 60.f;
+    // A slow frame runs at most this many steps; the rest of its time is dropped.
+    static constexpr int32 MaxStepsPerFrame = 4;
+    // Destroyed actors hold their memory until a collection; a long play
+    // reclaims them this often, in world time.
+    static constexpr double SecondsBetweenCollections = 30.0;
+
+    UWorld();
+    ~UWorld() override;
+
+    // The new actor, or none when the spawn was refused.
+    AActor* SpawnActor(UClass* Class, const FVector* Location = nullptr, const FRotator* Rotation = nullptr,
+                       const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
+    template <class T>
+    T* SpawnActor(UClass* Class, const FVector& Location, const FRotator& Rotation,
+                  const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+    {
+        return Cast<T>(SpawnActor(Class, &Location, &Rotation, SpawnParameters));
+    }
+
+    bool DestroyActor(AActor* Actor, bool bNetForce = false, bool bShouldModifyLevel = true);
+    const std::vector<AActor*>& GetActors() const { return Actors; }
+
+    // Runs as many fixed steps as the frame's time holds, up to the cap.
+    void Tick(float FrameDeltaSeconds);
+    // One step: gameplay ticks, movement, physics, contacts, then life spans
+    // and destroyed actors.
+    void StepWorld();
+
+    double GetTimeSeconds() const { return TimeSeconds; }
+    // The length of the step under way, or of the last one.
+    float GetDeltaSeconds() const { return DeltaTimeSeconds; }
+    float GetGravityZ() const;
+    Engine::Detail::FPhysicsScene& GetPhysicsScene();
+
+    // Takes every actor out and lets go of the physics scene.
+    void DestroyWorld();
+    void BeginDestroy() override;
+
+    void AddTickingComponent(UActorComponent* Component);
+    void SetComponentSimulating(UPrimitiveComponent* Component, bool bSimulating);
+
+    static void AddReferencedObjects(UObject* This, FReferenceCollector& Collector);
+
+private:
+    bool FindSpawnLocation(const AActor& Defaults, ESpawnActorCollisionHandlingMethod Method, const FRotator& Rotation,
+                           FVector& InOutLocation);
+    void TickActors();
+    void TickComponents();
+    void SyncSimulatedComponents();
+    void DispatchContacts();
+    void EndLifeSpans();
+    void RemoveDestroyedActors();
+    void CollectWhenDue();
+
+    std::vector<AActor*> Actors;
+    std::vector<AActor*> TickingActors;
+    std::vector<UActorComponent*> TickingComponents;
+    std::vector<UPrimitiveComponent*> SimulatingComponents;
+    std::unique_ptr<Engine::Detail::FPhysicsScene> PhysicsScene;
+    double TimeSeconds = 0.0;
+    float DeltaTimeSeconds = 0.f;
+    float Accumulator = 0.f;
+    double LastCollectionSeconds = 0.0;
+    bool bHasDestroyedActors = false;
+};

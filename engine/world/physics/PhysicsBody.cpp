@@ -1,0 +1,268 @@
+#include "world/physics/PhysicsNative.h"
+
+#include <algorithm>
+
+namespace Engine::Detail
+{
+namespace
+{
+// Below these a body counts as still; after Bullet's deactivation time of
+// still it sleeps. In metres and radians per second.
+constexpr btScalar SleepLinearSpeed = 0.05f;
+constexpr btScalar SleepAngularSpeed = 0.1f;
+// Bullet rounds a box's edges by its margin; small boxes get a smaller one.
+constexpr btScalar DefaultBoxMargin = 0.04f;
+
+btScalar BoxMargin(const btVector3& HalfExtents)
+{
+    return std::min(DefaultBoxMargin, HalfExtents[HalfExtents.minAxis()] * btScalar(0.2f));
+}
+} // namespace
+
+std::unique_ptr<btConvexShape> MakeNativeShape(const FCollisionShape& Shape)
+{
+    switch (Shape.ShapeType)
+    {
+    case ECollisionShape::Box:
+    {
+        const btVector3 HalfExtents = ToBulletVector(Shape.HalfExtent);
+        auto Box = std::make_unique<btBoxShape>(HalfExtents);
+        // The box keeps its outer size whatever the margin.
+        Box->setMargin(BoxMargin(HalfExtents));
+        return Box;
+    }
+    case ECollisionShape::Capsule:
+        return std::make_unique<btCapsuleShapeZ>(ToBulletLength(Shape.Radius),
+                                                 ToBulletLength(2.f * (Shape.HalfHeight - Shape.Radius)));
+    case ECollisionShape::Sphere:
+        break;
+    }
+    return std::make_unique<btSphereShape>(ToBulletLength(Shape.Radius));
+}
+
+bool FPairFilter::needBroadphaseCollision(btBroadphaseProxy* Proxy0, btBroadphaseProxy* Proxy1) const
+{
+    if (!(Proxy0->m_collisionFilterGroup & Proxy1->m_collisionFilterMask) ||
+        !(Proxy1->m_collisionFilterGroup & Proxy0->m_collisionFilterMask))
+    {
+        return false;
+    }
+    const FPhysicsBody* A = BodyOf(static_cast<const btCollisionObject*>(Proxy0->m_clientObject));
+    const FPhysicsBody* B = BodyOf(static_cast<const btCollisionObject*>(Proxy1->m_clientObject));
+    return A && B && ResponsesBlock(*A, *B);
+}
+
+FPhysicsBody::FPhysicsBody(FPhysicsScene& InScene, const FPhysicsBodySetup& Setup, uint32 InId)
+    : Scene(&InScene),
+      Shape(Setup.Shape.Scaled(Setup.Transform.GetScale3D())),
+      Responses(Setup.Responses),
+      MassKg(Setup.MassKg > 0.f ? Setup.MassKg : Shape.GetVolume() * DefaultDensityKgPerCm3),
+      OwnerId(Setup.OwnerId),
+      UserData(Setup.UserData),
+      Id(InId),
+      ObjectType(Setup.ObjectType),
+      CollisionEnabled(Setup.CollisionEnabled),
+      bSimulatePhysics(Setup.bSimulatePhysics),
+      bNotifyContacts(Setup.bNotifyContacts)
+{
+    NativeShape = MakeNativeShape(Shape);
+    btRigidBody::btRigidBodyConstructionInfo Info(0.f, nullptr, NativeShape.get());
+    Info.m_startWorldTransform = ToBulletTransform(Setup.Transform.GetRotation(), Setup.Transform.GetLocation());
+    Info.m_linearDamping = Setup.LinearDamping;
+    Info.m_angularDamping = Setup.AngularDamping;
+    Info.m_friction = Setup.Friction;
+    Info.m_restitution = Setup.Restitution;
+    Info.m_linearSleepingThreshold = SleepLinearSpeed;
+    Info.m_angularSleepingThreshold = SleepAngularSpeed;
+    Native = std::make_unique<btRigidBody>(Info);
+    Native->setUserPointer(this);
+    ApplyMotion();
+}
+
+FPhysicsBody::~FPhysicsBody()
+{
+    if (Scene)
+    {
+        RemoveFromWorld();
+        Scene->Unregister(*this);
+    }
+}
+
+void FPhysicsBody::ApplyMotion()
+{
+    int Flags = Native->getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+    if (bSimulatePhysics)
+    {
+        btVector3 Inertia(0.f, 0.f, 0.f);
+        NativeShape->calculateLocalInertia(MassKg, Inertia);
+        Native->setCollisionFlags(Flags);
+        Native->setMassProps(MassKg, Inertia);
+        Native->updateInertiaTensor();
+        Native->forceActivationState(ACTIVE_TAG);
+        Native->setDeactivationTime(0.f);
+        return;
+    }
+    Native->setMassProps(0.f, btVector3(0.f, 0.f, 0.f));
+    Native->setLinearVelocity(btVector3(0.f, 0.f, 0.f));
+    Native->setAngularVelocity(btVector3(0.f, 0.f, 0.f));
+    // A moving body that the solver must see pushes simulating bodies as a
+    // kinematic one; everything else stays static and is never stepped.
+    const bool bPushes = bKinematic && CollisionEnabledHasPhysics(CollisionEnabled);
+    Native->setCollisionFlags(Flags | (bPushes ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT));
+}
+
+void FPhysicsBody::AddToWorld()
+{
+    if (!Scene || bInWorld)
+    {
+        return;
+    }
+    const bool bPhysics = CollisionEnabledHasPhysics(CollisionEnabled);
+    Scene->Native->World.addRigidBody(Native.get(), bPhysics ? PhysicsGroup : QueryGroup, bPhysics ? PhysicsGroup : 0);
+    if (!bSimulatePhysics && bKinematic && bPhysics)
+    {
+        Native->forceActivationState(DISABLE_DEACTIVATION);
+    }
+    bInWorld = true;
+}
+
+void FPhysicsBody::RemoveFromWorld()
+{
+    if (Scene && bInWorld)
+    {
+        Scene->Native->World.removeRigidBody(Native.get());
+        bInWorld = false;
+    }
+}
+
+FTransform FPhysicsBody::GetTransform() const
+{
+    return ToEngineTransform(Native->getWorldTransform());
+}
+
+void FPhysicsBody::SetTransform(const FTransform& Transform)
+{
+    const btTransform Target = ToBulletTransform(Transform.GetRotation(), Transform.GetLocation());
+    if (!bSimulatePhysics && !bKinematic && CollisionEnabledHasPhysics(CollisionEnabled))
+    {
+        RemoveFromWorld();
+        bKinematic = true;
+        ApplyMotion();
+        AddToWorld();
+    }
+    Native->setWorldTransform(Target);
+    if (bSimulatePhysics || !bKinematic || !CollisionEnabledHasPhysics(CollisionEnabled))
+    {
+        // Only a kinematic body derives a velocity from where it was.
+        Native->setInterpolationWorldTransform(Target);
+    }
+    if (bSimulatePhysics)
+    {
+        Native->activate(true);
+    }
+    if (Scene && bInWorld)
+    {
+        Scene->Native->World.updateSingleAabb(Native.get());
+    }
+}
+
+void FPhysicsBody::SetSimulatePhysics(bool bSimulate)
+{
+    if (bSimulate == bSimulatePhysics)
+    {
+        return;
+    }
+    RemoveFromWorld();
+    bSimulatePhysics = bSimulate;
+    ApplyMotion();
+    AddToWorld();
+}
+
+void FPhysicsBody::SetCollisionEnabled(ECollisionEnabled::Type Enabled)
+{
+    if (Enabled == CollisionEnabled)
+    {
+        return;
+    }
+    // Re-entering the world refreshes the broadphase groups and drops stale pairs.
+    RemoveFromWorld();
+    CollisionEnabled = Enabled;
+    ApplyMotion();
+    AddToWorld();
+}
+
+void FPhysicsBody::SetObjectType(ECollisionChannel Channel)
+{
+    if (Channel == ObjectType)
+    {
+        return;
+    }
+    RemoveFromWorld();
+    ObjectType = Channel;
+    AddToWorld();
+}
+
+void FPhysicsBody::SetResponses(const FCollisionResponseContainer& NewResponses)
+{
+    if (NewResponses == Responses)
+    {
+        return;
+    }
+    RemoveFromWorld();
+    Responses = NewResponses;
+    AddToWorld();
+}
+
+FVector FPhysicsBody::GetLinearVelocity() const
+{
+    return ToEngineVector(Native->getLinearVelocity());
+}
+
+void FPhysicsBody::SetLinearVelocity(const FVector& Velocity)
+{
+    if (bSimulatePhysics)
+    {
+        Native->setLinearVelocity(ToBulletVector(Velocity));
+        Native->activate(true);
+    }
+}
+
+FVector FPhysicsBody::GetAngularVelocity() const
+{
+    return ToEngineDirection(Native->getAngularVelocity());
+}
+
+void FPhysicsBody::AddImpulseAtLocation(const FVector& Impulse, const FVector& Location)
+{
+    if (!bSimulatePhysics)
+    {
+        return;
+    }
+    const btVector3 Offset = ToBulletVector(Location) - Native->getCenterOfMassPosition();
+    Native->activate(true);
+    Native->applyImpulse(ToBulletVector(Impulse), Offset);
+}
+
+void FPhysicsBody::AddImpulse(const FVector& Impulse)
+{
+    if (!bSimulatePhysics)
+    {
+        return;
+    }
+    Native->activate(true);
+    Native->applyCentralImpulse(ToBulletVector(Impulse));
+}
+
+bool FPhysicsBody::IsAwake() const
+{
+    return bSimulatePhysics && Native->isActive();
+}
+
+void FPhysicsBody::WakeUp()
+{
+    if (bSimulatePhysics)
+    {
+        Native->activate(true);
+    }
+}
+} // namespace Engine::Detail

@@ -1,0 +1,5 @@
+#include "vuskCharacter.h"
+
+#include "object/ObjectInitializer.h"
+
+AvuskCharacter::AvuskCharacter() : ACharacter(FObjectInitializer::Get()) {}

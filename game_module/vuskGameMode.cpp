@@ -1,0 +1,5 @@
+#include "vuskGameMode.h"
+
+#include "object/ObjectInitializer.h"
+
+AvuskGameMode::AvuskGameMode() : AGameModeBase(FObjectInitializer::Get()) {}

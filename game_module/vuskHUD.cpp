@@ -1,0 +1,5 @@
+#include "vuskHUD.h"
+
+#include "object/ObjectInitializer.h"
+
+AvuskHUD::AvuskHUD() : AHUD(FObjectInitializer::Get()) {}

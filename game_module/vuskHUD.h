@@ -1,0 +1,16 @@
+#pragma once
+
+#include "gameplay/HUD.h"
+
+class UTexture2D;
+
+// The crosshair HUD.
+class AvuskHUD : public AHUD
+{
+    DECLARE_REFLECTED_CLASS(AvuskHUD, AHUD)
+public:
+    AvuskHUD();
+
+private:
+    UTexture2D* CrosshairTexture;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/Math.h"
+#include "world/Actor.h"
+
+struct FHitResult;
+class UPrimitiveComponent;
+class UProjectileMovementComponent;
+class USphereComponent;
+
+// What the character fires.
+class AvuskProjectile : public AActor
+{
+    DECLARE_REFLECTED_CLASS(AvuskProjectile, AActor)
+public:
+    AvuskProjectile();
+
+    // Bound to the sphere's blocking hits.
+    void OnHit(UPrimitiveComponent* HitComp, AActor* OtherActor, UPrimitiveComponent* OtherComp,
+               FVector NormalImpulse, const FHitResult& Hit);
+
+    static UFunction* BuildOnHitFunction();
+    static void OnHitThunk(UObject* Context, FFrame& Stack, void* Result);
+
+private:
+    USphereComponent* CollisionComp;
+    UProjectileMovementComponent* ProjectileMovement;
+};

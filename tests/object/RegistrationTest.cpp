@@ -1,0 +1,313 @@
+// The module's four classes as the start-up pass leaves them: lookups and
+// builds, flags, members, configuration names, the bit probe, and the order
+// of registration, builds and class default objects.
+#include "ObjectTestSupport.h"
+#include "TestClasses.h"
+
+#include "gameplay/Character.h"
+#include "gameplay/GameModeBase.h"
+#include "gameplay/HUD.h"
+#include "object/Function.h"
+#include "object/GarbageCollection.h"
+#include "object/Property.h"
+#include "object/Registration.h"
+#include "object/UObjectGlobals.h"
+#include "vuskCharacter.h"
+#include "vuskGameMode.h"
+#include "vuskHUD.h"
+#include "vuskProjectile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+struct FModuleClass
+{
+    const char* Name;
+    UClass* (*GetOrRegisterClass)();
+    UClass* (*BuildReflectedClass)();
+    EClassFlags RegistrationFlags;
+    EClassFlags DescriptorFlags;
+    uint32 FlagsAfterBuild;
+};
+
+const FModuleClass ModuleClasses[] = {
+    {"vuskCharacter", &AvuskCharacter::GetOrRegisterClass, &AvuskCharacter::BuildReflectedClass,
+     static_cast<EClassFlags>(0x10000000), static_cast<EClassFlags>(0x008000A0), 0x308000A0},
+    {"vuskGameMode", &AvuskGameMode::GetOrRegisterClass, &AvuskGameMode::BuildReflectedClass,
+     static_cast<EClassFlags>(0x10000008), static_cast<EClassFlags>(0x008802A8), 0x308802A8},
+    {"vuskHUD", &AvuskHUD::GetOrRegisterClass, &AvuskHUD::BuildReflectedClass, static_cast<EClassFlags>(0x1000000C),
+     static_cast<EClassFlags>(0x008002AC), 0x308002AC},
+    {"vuskProjectile", &AvuskProjectile::GetOrRegisterClass, &AvuskProjectile::BuildReflectedClass,
+     static_cast<EClassFlags>(0x10000000), static_cast<EClassFlags>(0x008000A0), 0x308000A0},
+};
+
+void PrintTo(const FModuleClass& Class, std::ostream* Stream)
+{
+    *Stream << Class.Name;
+}
+
+class ModuleClassTest : public ::testing::TestWithParam<FModuleClass>
+{
+};
+INSTANTIATE_TEST_SUITE_P(FourClasses, ModuleClassTest, ::testing::ValuesIn(ModuleClasses),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_P(ModuleClassTest, RepeatedLookupsAndBuildsReturnTheSameClassAndMakeNothing)
+{
+    const int32 LiveBefore = GetNumLiveObjects();
+    UClass* const Registered = GetParam().GetOrRegisterClass();
+    EXPECT_EQ(GetParam().GetOrRegisterClass(), Registered);
+    EXPECT_EQ(GetParam().BuildReflectedClass(), Registered);
+    EXPECT_EQ(GetParam().BuildReflectedClass(), Registered);
+    EXPECT_EQ(GetNumLiveObjects(), LiveBefore);
+}
+
+TEST_P(ModuleClassTest, IsNamedInTheModulePackageWithConfigurationGame)
+{
+    UClass* const Class = GetParam().GetOrRegisterClass();
+    EXPECT_EQ(Utf8(Class->GetPathName()), std::string("/Script/vusk.") + GetParam().Name);
+    EXPECT_EQ(FindClassByName(FName(GetParam().Name)), Class);
+    // The game mode's descriptor names none: it keeps the registered one.
+    EXPECT_EQ(Utf8(Class->ClassConfigName.ToString()), "Game");
+}
+
+TEST_P(ModuleClassTest, FlagsAfterBuildAreTheUnionOfBothSetsAndTheBuiltMark)
+{
+    const UClass* const Class = GetParam().GetOrRegisterClass();
+    EXPECT_TRUE(Class->HasAllClassFlags(GetParam().RegistrationFlags));
+    EXPECT_TRUE(Class->HasAllClassFlags(GetParam().DescriptorFlags));
+    EXPECT_TRUE(Class->HasAllClassFlags(CLASS_Constructed));
+    EXPECT_EQ(static_cast<uint32>(Class->ClassFlags), GetParam().FlagsAfterBuild);
+}
+
+TEST_P(ModuleClassTest, HasItsDefaultObjectAndNoVTableHelperObject)
+{
+    UClass* const Class = GetParam().GetOrRegisterClass();
+    UObject* const DefaultObject = Class->GetDefaultObject(false);
+    ASSERT_NE(DefaultObject, nullptr);
+    EXPECT_EQ(DefaultObject->GetClass(), Class);
+    EXPECT_EQ(FindObjectByPath(FString(std::string_view(std::string("/Script/vusk.Default__") + GetParam().Name))),
+              DefaultObject);
+    EXPECT_EQ(Class->ClassAddReferencedObjects, &AActor::AddReferencedObjects);
+    FVTableHelper Helper;
+    EXPECT_EQ(Class->ClassVTableHelperCtorCaller(Helper), nullptr);
+}
+
+TEST(ModuleClasses, DeriveFromTheirEngineBases)
+{
+    EXPECT_EQ(AvuskCharacter::GetOrRegisterClass()->GetSuperClass(), ACharacter::GetOrRegisterClass());
+    EXPECT_EQ(AvuskGameMode::GetOrRegisterClass()->GetSuperClass(), AGameModeBase::GetOrRegisterClass());
+    EXPECT_EQ(AvuskHUD::GetOrRegisterClass()->GetSuperClass(), AHUD::GetOrRegisterClass());
+    EXPECT_EQ(AvuskProjectile::GetOrRegisterClass()->GetSuperClass(), AActor::GetOrRegisterClass());
+    for (const FModuleClass& Class : ModuleClasses)
+    {
+        EXPECT_EQ(Class.GetOrRegisterClass()->ClassWithin, UObject::GetOrRegisterClass()) << Class.Name;
+    }
+}
+
+TEST(ModuleClasses, MembersRunInDeclarationOrder)
+{
+    EXPECT_EQ(MemberNames(AvuskCharacter::GetOrRegisterClass()),
+              (std::vector<std::string>{"Mesh1P", "FP_Gun", "FP_MuzzleLocation", "VR_Gun", "VR_MuzzleLocation",
+                                        "FirstPersonCameraComponent", "R_MotionController", "L_MotionController",
+                                        "BaseTurnRate", "BaseLookUpRate", "GunOffset", "ProjectileClass",
+                                        "FireSound", "FireAnimation", "bUsingMotionControllers"}));
+    // Properties ahead of the function; one of each, so the re-entered build
+    // from OnHit's construction started no second build.
+    EXPECT_EQ(MemberNames(AvuskProjectile::GetOrRegisterClass()),
+              (std::vector<std::string>{"CollisionComp", "ProjectileMovement", "OnHit"}));
+    EXPECT_TRUE(MemberNames(AvuskGameMode::GetOrRegisterClass()).empty());
+    EXPECT_TRUE(MemberNames(AvuskHUD::GetOrRegisterClass()).empty());
+}
+
+TEST(ModuleClasses, OnHitIsBuiltOnceInsideTheProjectileClass)
+{
+    UClass* const Projectile = AvuskProjectile::GetOrRegisterClass();
+    UFunction* const OnHit = Projectile->FindFunctionByName(FName("OnHit"));
+    ASSERT_NE(OnHit, nullptr);
+    EXPECT_EQ(AvuskProjectile::BuildOnHitFunction(), OnHit);
+    EXPECT_EQ(OnHit->GetOuter(), Projectile);
+    EXPECT_EQ(OnHit->GetOwnerClass(), Projectile);
+    EXPECT_EQ(static_cast<uint32>(OnHit->FunctionFlags), 0x00C20401u);
+    EXPECT_EQ(OnHit->GetNativeFunc(), &AvuskProjectile::OnHitThunk);
+    EXPECT_EQ(MemberNames(OnHit),
+              (std::vector<std::string>{"HitComp", "OtherActor", "OtherComp", "NormalImpulse", "Hit"}));
+    EXPECT_EQ(OnHit->GetNumParms(), 5);
+    ASSERT_EQ(OnHit->GetOutParms().size(), 1u);
+    EXPECT_EQ(Utf8(OnHit->GetOutParms()[0]->GetName()), "Hit");
+}
+
+struct FExpectedProperty
+{
+    const char* Name;
+    UClass* (*PropertyKind)();
+    EPropertyFlags Flags;
+};
+
+TEST(ModuleClasses, CharacterPropertiesCarryTheirKindsAndExposureFlags)
+{
+    constexpr EPropertyFlags ComponentOnDefaults = CPF_Edit | CPF_ExportObject | CPF_DisableEditOnInstance |
+                                                   CPF_EditConst | CPF_InstancedReference |
+                                                   CPF_NativeAccessSpecifierPrivate;
+    constexpr EPropertyFlags ComponentEverywhere = CPF_Edit | CPF_BlueprintVisible | CPF_ExportObject |
+                                                   CPF_BlueprintReadOnly | CPF_EditConst | CPF_InstancedReference |
+                                                   CPF_NativeAccessSpecifierPrivate;
+    constexpr EPropertyFlags ReadOnlyValue =
+        CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_EditConst | CPF_NativeAccessSpecifierPublic;
+    constexpr EPropertyFlags EditableValue = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
+    constexpr EPropertyFlags ClassOnDefaults =
+        CPF_Edit | CPF_DisableEditOnInstance | CPF_UObjectWrapper | CPF_NativeAccessSpecifierPublic;
+    const FExpectedProperty Expected[] = {
+        {"Mesh1P", &UObjectProperty::GetOrRegisterClass, ComponentOnDefaults},
+        {"VR_MuzzleLocation", &UObjectProperty::GetOrRegisterClass, ComponentOnDefaults},
+        {"L_MotionController", &UObjectProperty::GetOrRegisterClass, ComponentEverywhere},
+        {"BaseTurnRate", &UFloatProperty::GetOrRegisterClass, ReadOnlyValue},
+        {"BaseLookUpRate", &UFloatProperty::GetOrRegisterClass, ReadOnlyValue},
+        {"GunOffset", &UStructProperty::GetOrRegisterClass, EditableValue},
+        {"ProjectileClass", &UClassProperty::GetOrRegisterClass, ClassOnDefaults},
+        {"FireAnimation", &UObjectProperty::GetOrRegisterClass, EditableValue},
+        {"bUsingMotionControllers", &UBoolProperty::GetOrRegisterClass, EditableValue},
+    };
+    const UClass* const Character = AvuskCharacter::GetOrRegisterClass();
+    for (const FExpectedProperty& Property : Expected)
+    {
+        const UProperty* const Found = Character->FindPropertyByName(FName(Property.Name));
+        ASSERT_NE(Found, nullptr) << Property.Name;
+        EXPECT_EQ(Found->GetClass(), Property.PropertyKind()) << Property.Name;
+        EXPECT_EQ(Found->PropertyFlags, Property.Flags) << Property.Name;
+        EXPECT_EQ(Found->GetFlags(), RF_Public | RF_Transient | RF_MarkAsNative) << Property.Name;
+        EXPECT_EQ(Found->ArrayDim, 1) << Property.Name;
+    }
+    const auto* const ProjectileClass =
+        static_cast<const UClassProperty*>(Character->FindPropertyByName(FName("ProjectileClass")));
+    EXPECT_EQ(ProjectileClass->MetaClass, AvuskProjectile::GetOrRegisterClass());
+    EXPECT_EQ(ProjectileClass->PropertyClass, UClass::GetOrRegisterClass());
+}
+
+TEST(ModuleClasses, TheMotionControllerFlagIsTheLowestBitOfItsWord)
+{
+    UClass* const Class = AvuskCharacter::GetOrRegisterClass();
+    const auto* const Flag = static_cast<const UBoolProperty*>(Class->FindPropertyByName(FName("bUsingMotionControllers")));
+    ASSERT_NE(Flag, nullptr);
+    EXPECT_FALSE(Flag->IsNativeBool());
+    EXPECT_EQ(Flag->ElementSize, 1);
+    EXPECT_EQ(Flag->GetByteMask(), 1);
+    EXPECT_EQ(Flag->GetFieldMask(), 1);
+
+    // Setting the field in C++ changes exactly the probed byte, by its lowest bit.
+    AvuskCharacter* const Character = NewObject<AvuskCharacter>();
+    std::vector<uint8> Before(sizeof(AvuskCharacter));
+    std::memcpy(Before.data(), static_cast<void*>(Character), Before.size());
+    Character->bUsingMotionControllers = 1;
+    const uint8* const After = reinterpret_cast<const uint8*>(Character);
+    std::vector<size_t> Changed;
+    for (size_t Index = 0; Index < Before.size(); ++Index)
+    {
+        if (Before[Index] != After[Index])
+        {
+            Changed.push_back(Index);
+        }
+    }
+    ASSERT_EQ(Changed.size(), 1u);
+    EXPECT_EQ(Changed[0], static_cast<size_t>(Flag->GetOffset() + Flag->GetByteOffset()));
+    EXPECT_EQ(After[Changed[0]] ^ Before[Changed[0]], 1);
+
+    EXPECT_TRUE(Flag->GetPropertyValue_InContainer(Character));
+    Flag->SetPropertyValue_InContainer(Character, false);
+    EXPECT_EQ(Character->bUsingMotionControllers, 0u);
+}
+
+TEST(ModuleClasses, PropertiesReadAndWriteByName)
+{
+    AvuskCharacter* const Character = NewObject<AvuskCharacter>();
+    const UClass* const Class = Character->GetClass();
+
+    const auto* const TurnRate = static_cast<const UFloatProperty*>(Class->FindPropertyByName(FName("BaseTurnRate")));
+    TurnRate->SetPropertyValue_InContainer(Character, 45.f);
+    EXPECT_EQ(Character->BaseTurnRate, 45.f);
+
+    const auto* const GunOffset = static_cast<const UStructProperty*>(Class->FindPropertyByName(FName("GunOffset")));
+    const auto* const Y = static_cast<const UFloatProperty*>(GunOffset->Struct->FindPropertyByName(FName("Y")));
+    Y->SetPropertyValue_InContainer(GunOffset->ContainerPtrToValuePtr(Character), 7.f);
+    EXPECT_EQ(Character->GunOffset, FVector(0.f, 7.f, 0.f));
+
+    const auto* const ProjectileClass =
+        static_cast<const UClassProperty*>(Class->FindPropertyByName(FName("ProjectileClass")));
+    ProjectileClass->SetObjectPropertyValue_InContainer(Character, AvuskProjectile::GetOrRegisterClass());
+    EXPECT_EQ(Character->ProjectileClass.Get(), AvuskProjectile::GetOrRegisterClass());
+    // A class that is not the meta-class or derived reads as empty.
+    Character->ProjectileClass = AActor::GetOrRegisterClass();
+    EXPECT_EQ(Character->ProjectileClass.Get(), nullptr);
+
+    EXPECT_EQ(Class->FindPropertyByName(FName("TouchState")), nullptr);
+    // Inherited properties are found through the base's chain.
+    EXPECT_NE(Class->FindPropertyByName(FName("CapsuleComponent")), nullptr);
+    EXPECT_NE(Class->FindPropertyByName(FName("RootComponent")), nullptr);
+}
+
+TEST(StartupOrder, ModuleClassesRegisterInRecordOrder)
+{
+    // Class objects are made at registration, so their slots tell the order.
+    std::vector<int32> Slots;
+    for (const FModuleClass& Class : ModuleClasses)
+    {
+        Slots.push_back(Class.GetOrRegisterClass()->GetUniqueID());
+    }
+    EXPECT_TRUE(std::is_sorted(Slots.begin(), Slots.end()));
+
+    const std::vector<FString> Names = GetCompiledInObjectNames(FString(TEXT("/Script/vusk")));
+    std::vector<std::string> Utf8Names;
+    for (const FString& Name : Names)
+    {
+        Utf8Names.push_back(Utf8(Name));
+    }
+    EXPECT_EQ(Utf8Names, (std::vector<std::string>{"vuskCharacter", "Default__vuskCharacter", "vuskGameMode",
+                                                   "Default__vuskGameMode", "vuskHUD", "Default__vuskHUD",
+                                                   "vuskProjectile", "Default__vuskProjectile"}));
+}
+
+TEST(StartupOrder, EveryBuildPrecedesEveryDefaultObjectAndGroupsRunInOrder)
+{
+    const std::vector<FStartupSnapshot>& Snapshots = GetStartupSnapshots();
+    ASSERT_EQ(Snapshots.size(), 4u);
+    EXPECT_EQ(Snapshots[0].Event, "build");
+    EXPECT_EQ(Snapshots[1].Event, "build");
+    for (int Index = 0; Index < 2; ++Index)
+    {
+        EXPECT_FALSE(Snapshots[Index].bObjectHasDefaultObject);
+        EXPECT_FALSE(Snapshots[Index].bActorHasDefaultObject);
+        EXPECT_FALSE(Snapshots[Index].bCharacterHasDefaultObject);
+    }
+    // "/Script/CoreUObject", then "/Script/Engine", then all others.
+    EXPECT_EQ(Snapshots[2].Event, "default object of /Script/Engine");
+    EXPECT_TRUE(Snapshots[2].bCharacterBuilt);
+    EXPECT_TRUE(Snapshots[2].bObjectHasDefaultObject);
+    EXPECT_FALSE(Snapshots[2].bCharacterHasDefaultObject);
+    EXPECT_EQ(Snapshots[3].Event, "default object of another package");
+    EXPECT_TRUE(Snapshots[3].bActorHasDefaultObject);
+}
+
+TEST(StartupOrder, TheModulePackageIsCompiledInWithItsChecksums)
+{
+    UPackage* const Package = FindPackage(FString(TEXT("/Script/vusk")));
+    ASSERT_NE(Package, nullptr);
+    EXPECT_EQ(Package, AvuskCharacter::GetOrRegisterClass()->GetOuter());
+    EXPECT_TRUE(Package->HasAnyPackageFlags(PKG_CompiledIn));
+    EXPECT_TRUE(Package->IsRooted());
+    EXPECT_NE(Package->Guid[0], 0u);
+    EXPECT_NE(Package->Guid[1], 0u);
+    EXPECT_EQ(Package->Guid[2], 0u);
+    EXPECT_EQ(Package->Guid[3], 0u);
+}
+
+TEST(StartupOrder, ASecondPassWithNothingNewMakesNothing)
+{
+    const int32 LiveBefore = GetNumLiveObjects();
+    ProcessNewlyLoadedUObjects();
+    EXPECT_EQ(GetNumLiveObjects(), LiveBefore);
+}
+} // namespace

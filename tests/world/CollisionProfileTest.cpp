@@ -1,0 +1,95 @@
+#include "core/Config.h"
+#include "world/collision/CollisionProfile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+class FLogCapture final : public FLogListener
+{
+public:
+    FLogCapture() { FLog::AddListener(this); }
+    ~FLogCapture() override { FLog::RemoveListener(this); }
+    void Receive(const FLogCategory&, ELogVerbosity Verbosity, const FString& Message) override
+    {
+        if (Verbosity <= ELogVerbosity::Warning)
+        {
+            Lines.push_back(Message.ToUtf8());
+        }
+    }
+    std::vector<std::string> Lines;
+};
+
+TEST(CollisionProfiles, TheProjectDefinesAProjectileProfileThatBlocksEverything)
+{
+    FLogCapture Log;
+    FConfigFile File;
+    ASSERT_TRUE(File.Load(FString(std::string_view(VUSK_SOURCE_DIR "/project/Config/DefaultEngine.ini"))));
+    FCollisionProfiles Profiles;
+    Profiles.Load(File);
+    EXPECT_TRUE(Log.Lines.empty()) << Log.Lines.front();
+
+    const FCollisionResponseTemplate* Projectile = Profiles.Find(FName("Projectile"));
+    ASSERT_NE(Projectile, nullptr);
+    EXPECT_EQ(Projectile->CollisionEnabled, ECollisionEnabled::QueryOnly);
+    EXPECT_EQ(Projectile->ObjectType, ECC_GameTraceChannel1);
+    EXPECT_EQ(Profiles.FindChannel(FString(TEXT("projectile"))), ECC_GameTraceChannel1);
+    EXPECT_EQ(Projectile->ResponseToChannels, FCollisionResponseContainer(ECR_Block));
+    // What the projectile meets blocks it back.
+    for (const char* Other : {"BlockAll", "BlockAllDynamic", "PhysicsActor", "Pawn"})
+    {
+        SCOPED_TRACE(Other);
+        const FCollisionResponseTemplate* Profile = Profiles.Find(FName(Other));
+        ASSERT_NE(Profile, nullptr);
+        EXPECT_EQ(Profile->ResponseToChannels.GetResponse(ECC_GameTraceChannel1), ECR_Block);
+    }
+    for (int Channel = ECC_WorldStatic; Channel <= ECC_GameTraceChannel1; ++Channel)
+    {
+        EXPECT_EQ(Profiles.Find(FName("NoCollision"))->ResponseToChannels.GetResponse(ECollisionChannel(Channel)), ECR_Ignore);
+    }
+    EXPECT_EQ(Profiles.Find(FName("Pawn"))->ResponseToChannels.GetResponse(ECC_Visibility), ECR_Ignore);
+    EXPECT_EQ(Profiles.Find(FName("NoSuchProfile")), nullptr);
+}
+
+TEST(CollisionProfiles, AMalformedEntryIsReportedWithFileAndLineAndLeftOut)
+{
+    struct FCase
+    {
+        const char* Name;
+        const char* Line;
+        const char* Fault;
+    };
+    const FCase Cases[] = {
+        {"no name", "+Profiles=(CollisionEnabled=QueryOnly)", "needs a Name"},
+        {"bad enabled", "+Profiles=(Name=\"Bad\",CollisionEnabled=Sometimes)", "unknown CollisionEnabled Sometimes"},
+        {"bad object type", "+Profiles=(Name=\"Bad\",ObjectTypeName=\"Rocket\")", "unknown ObjectTypeName Rocket"},
+        {"bad channel", "+Profiles=(Name=\"Bad\",CustomResponses=((Channel=\"Rocket\",Response=ECR_Block)))",
+         "known Channel and Response"},
+        {"bad response", "+Profiles=(Name=\"Bad\",CustomResponses=((Channel=\"Pawn\",Response=Maybe)))",
+         "known Channel and Response"},
+        {"responses not a list", "+Profiles=(Name=\"Bad\",CustomResponses=Block)", "must be a list"},
+        {"bad game channel", "+DefaultChannelResponses=(Channel=ECC_Pawn,Name=\"Bad\")", "ECC_GameTraceChannel1 to 8"},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        FLogCapture Log;
+        const std::string Text = std::string("[/Script/Engine.CollisionProfile]\n"
+                                             "+Profiles=(Name=\"Good\",ObjectTypeName=\"Pawn\")\n") +
+                                 Case.Line + "\n";
+        FConfigFile File;
+        File.LoadFromString(FString(TEXT("Test.ini")), Text);
+        FCollisionProfiles Profiles;
+        Profiles.Load(File);
+        ASSERT_EQ(Log.Lines.size(), 1u);
+        EXPECT_EQ(Log.Lines[0].rfind("Test.ini:3: ", 0), 0u) << Log.Lines[0];
+        EXPECT_NE(Log.Lines[0].find(Case.Fault), std::string::npos) << Log.Lines[0];
+        EXPECT_EQ(Profiles.Find(FName("Bad")), nullptr);
+        ASSERT_NE(Profiles.Find(FName("Good")), nullptr);
+        EXPECT_EQ(Profiles.Find(FName("Good"))->ObjectType, ECC_Pawn);
+    }
+}
+} // namespace

@@ -1,0 +1,230 @@
+#include "WorldTestSupport.h"
+
+#include "vuskProjectile.h"
+#include "world/HitResult.h"
+#include "world/ProjectileMovementComponent.h"
+#include "world/SphereComponent.h"
+#include "world/collision/CollisionProfile.h"
+#include "world/physics/PhysicsScene.h"
+
+#include <vector>
+
+namespace
+{
+USphereComponent* SphereOf(const AActor* Projectile)
+{
+    return Cast<USphereComponent>(Projectile->RootComponent);
+}
+
+UProjectileMovementComponent* MovementOf(const AActor* Projectile)
+{
+    for (UActorComponent* Component : Projectile->GetComponents())
+    {
+        if (auto* Movement = Cast<UProjectileMovementComponent>(Component))
+        {
+            return Movement;
+        }
+    }
+    return nullptr;
+}
+
+using ProjectileTest = WorldTest;
+
+TEST_F(ProjectileTest, ANewProjectileIsASphereBoundToItsOwnOnHit)
+{
+    AActor* const Defaults = Cast<AActor>(AvuskProjectile::GetOrRegisterClass()->GetDefaultObject());
+    AActor* const Spawned = World->SpawnActor<AActor>(AvuskProjectile::GetOrRegisterClass(), FVector(0.f, 0.f, 500.f),
+                                                      FRotator::ZeroRotator);
+    AActor* const Unspawned = NewObject<AvuskProjectile>();
+    for (AActor* Projectile : {Defaults, Spawned, Unspawned})
+    {
+        SCOPED_TRACE(Projectile->GetName().ToUtf8());
+        USphereComponent* const Sphere = SphereOf(Projectile);
+        ASSERT_NE(Sphere, nullptr);
+        EXPECT_EQ(Sphere->GetName(), FString(TEXT("SphereComp")));
+        EXPECT_EQ(Sphere->SphereRadius, 5.f);
+        EXPECT_EQ(Sphere->GetCollisionProfileName(), FName("Projectile"));
+        EXPECT_EQ(Sphere->GetCollisionObjectType(), ECC_GameTraceChannel1);
+        EXPECT_EQ(Sphere->GetCollisionEnabled(), ECollisionEnabled::QueryOnly);
+        EXPECT_EQ(Sphere->GetWalkableSlopeOverride().WalkableSlopeBehavior, WalkableSlope_Unwalkable);
+        EXPECT_EQ(Sphere->GetWalkableSlopeOverride().WalkableSlopeAngle, 0.f);
+        EXPECT_EQ(Sphere->CanCharacterStepUpOn, ECB_No);
+        const std::vector<FScriptDelegate> Bindings = Sphere->OnComponentHit.GetBindings();
+        ASSERT_EQ(Bindings.size(), 1u);
+        EXPECT_EQ(Bindings[0].GetUObject(), Projectile);
+        EXPECT_EQ(Bindings[0].GetFunctionName(), FName("OnHit"));
+        EXPECT_TRUE(Sphere->OnComponentHit.IsBound());
+
+        UProjectileMovementComponent* const Movement = MovementOf(Projectile);
+        ASSERT_NE(Movement, nullptr);
+        EXPECT_EQ(Movement->GetName(), FString(TEXT("ProjectileComp")));
+        EXPECT_EQ(Movement->UpdatedComponent, Sphere);
+        EXPECT_EQ(Movement->InitialSpeed, 3000.f);
+        EXPECT_EQ(Movement->MaxSpeed, 3000.f);
+        EXPECT_TRUE(Movement->bRotationFollowsVelocity);
+        EXPECT_TRUE(Movement->bShouldBounce);
+        EXPECT_TRUE(Movement->bInitialVelocityInLocalSpace);
+        EXPECT_EQ(Movement->ProjectileGravityScale, 1.f);
+        EXPECT_EQ(Movement->Bounciness, 0.6f);
+        EXPECT_EQ(Movement->Friction, 0.2f);
+        EXPECT_EQ(Projectile->InitialLifeSpan, 3.f);
+    }
+    // Before launch the movement holds the unit X axis; a spawn launches it.
+    EXPECT_EQ(MovementOf(Unspawned)->Velocity, FVector(1.f, 0.f, 0.f));
+    EXPECT_TRUE(MovementOf(Spawned)->Velocity.Equals({3000.f, 0.f, 0.f}, 1e-2f));
+}
+
+TEST_F(ProjectileTest, StartsAtInitialSpeedAlongItsSpawnRotation)
+{
+    struct FCase
+    {
+        FRotator Rotation;
+        FVector Velocity;
+    };
+    const FCase Cases[] = {
+        {{0.f, 0.f, 0.f}, {3000.f, 0.f, 0.f}},
+        {{0.f, 90.f, 0.f}, {0.f, 3000.f, 0.f}},
+        {{0.f, -135.f, 0.f}, {-2121.32f, -2121.32f, 0.f}},
+        {{30.f, 0.f, 0.f}, {2598.08f, 0.f, 1500.f}},
+        {{0.f, 0.f, 70.f}, {3000.f, 0.f, 0.f}},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Rotation.Yaw);
+        AActor* const Projectile =
+            World->SpawnActor<AActor>(AvuskProjectile::GetOrRegisterClass(), FVector(0.f, 0.f, 0.f), Case.Rotation);
+        ASSERT_NE(Projectile, nullptr);
+        EXPECT_TRUE(Projectile->GetVelocity().Equals(Case.Velocity, 0.05f));
+        // It faces where it flies.
+        EXPECT_TRUE(Projectile->GetActorForwardVector().Equals(Case.Velocity.GetSafeNormal(), 1e-4f));
+    }
+}
+
+// A projectile flying along X, level with a 1000 kg box of another actor
+// whose centre lies 20 cm to its side, and a wall that does not simulate.
+class ProjectileHitTest : public WorldTest
+{
+protected:
+    ProjectileHitTest()
+    {
+        Projectile = World->SpawnActor<AActor>(AvuskProjectile::GetOrRegisterClass(), FVector(0.f, 0.f, 1000.f),
+                                               FRotator::ZeroRotator);
+        Crate = SpawnBox({45.f, 20.f, 1000.f}, {40.f, 40.f, 40.f}, TEXT("PhysicsActor"));
+        CrateBox = Cast<UPrimitiveComponent>(Crate->RootComponent);
+        CrateBox->BodyInstance.bOverrideMass = true;
+        CrateBox->BodyInstance.MassInKgOverride = 1000.f;
+        CrateBox->UnregisterComponent();
+        CrateBox->SetSimulatePhysics(true);
+        CrateBox->RegisterComponent();
+        Wall = SpawnBox({-500.f, 0.f, 1000.f}, {10.f, 100.f, 100.f}, TEXT("BlockAll"));
+        WallBox = Cast<UPrimitiveComponent>(Wall->RootComponent);
+    }
+
+    void RaiseHit(UPrimitiveComponent* HitComp, AActor* OtherActor, UPrimitiveComponent* OtherComp,
+                  const FVector& NormalImpulse = FVector::ZeroVector, const FHitResult& Hit = FHitResult())
+    {
+        SphereOf(Projectile)->OnComponentHit.Broadcast(HitComp, OtherActor, OtherComp, NormalImpulse, Hit);
+    }
+
+    AActor* Projectile;
+    AActor* Crate;
+    UPrimitiveComponent* CrateBox;
+    AActor* Wall;
+    UPrimitiveComponent* WallBox;
+};
+
+TEST_F(ProjectileHitTest, PushesASimulatingComponentOfAnotherActorFromItsOwnLocationAndDies)
+{
+    ASSERT_TRUE(CrateBox->IsSimulatingPhysics());
+    EXPECT_TRUE(Projectile->GetVelocity().Equals({3000.f, 0.f, 0.f}, 0.05f));
+    // An impact point far from the projectile, to tell the two apart.
+    FHitResult Hit;
+    Hit.ImpactPoint = FVector(5.f, 20.f, 1000.f);
+    Hit.Location = FVector(-1000.f, -1000.f, -1000.f);
+    const TWeakObjectPtr<AActor> Weak(Projectile);
+    RaiseHit(WallBox, Crate, CrateBox, FVector(7.f, 8.f, 9.f), Hit);
+
+    // 300000 kg·cm/s on 1000 kg, applied 20 cm off the centre's line.
+    const Engine::Detail::FPhysicsBody* const Body = CrateBox->BodyInstance.GetPhysicsBody();
+    EXPECT_TRUE(CrateBox->GetComponentVelocity().Equals({300.f, 0.f, 0.f}, 0.5f));
+    EXPECT_GT(Body->GetAngularVelocity().Z, 0.01f);
+    EXPECT_TRUE(Projectile->IsActorBeingDestroyed());
+    EXPECT_EQ(Weak.Get(), nullptr);
+    EXPECT_EQ(SphereOf(Projectile)->BodyInstance.GetPhysicsBody(), nullptr);
+    World->StepWorld();
+    EXPECT_EQ(std::count(World->GetActors().begin(), World->GetActors().end(), Projectile), 0);
+}
+
+TEST_F(ProjectileHitTest, IgnoresEveryOtherHit)
+{
+    struct FCase
+    {
+        const char* Name;
+        AActor* OtherActor;
+        UPrimitiveComponent* OtherComp;
+    };
+    const FCase Cases[] = {
+        {"no other actor", nullptr, CrateBox},
+        {"itself", Projectile, CrateBox},
+        {"no other component", Crate, nullptr},
+        {"a component that does not simulate", Wall, WallBox},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        FHitResult Hit;
+        Hit.bBlockingHit = true;
+        Hit.Component = CrateBox;
+        RaiseHit(SphereOf(Projectile), Case.OtherActor, Case.OtherComp, FVector(1.f, 2.f, 3.f), Hit);
+        EXPECT_FALSE(Projectile->IsActorBeingDestroyed());
+        EXPECT_EQ(CrateBox->GetComponentVelocity(), FVector::ZeroVector);
+    }
+}
+
+TEST_F(ProjectileTest, BouncesOffAStaticWallAndKeepsFlying)
+{
+    SpawnBox({300.f, 0.f, 0.f}, {10.f, 500.f, 500.f}, TEXT("BlockAll"));
+    AActor* const Projectile =
+        World->SpawnActor<AActor>(AvuskProjectile::GetOrRegisterClass(), FVector::ZeroVector, FRotator::ZeroRotator);
+    Run(10);
+    ASSERT_FALSE(Projectile->IsActorBeingDestroyed());
+    const FVector Velocity = Projectile->GetVelocity();
+    EXPECT_NEAR(Velocity.X, -0.6f * 3000.f, 1.f);
+    EXPECT_LT(Projectile->K2_GetActorLocation().X, 285.f);
+    // It turned to face its new way.
+    EXPECT_TRUE(Projectile->GetActorForwardVector().Equals(Velocity.GetSafeNormal(), 1e-3f));
+}
+
+TEST_F(ProjectileTest, LivesThreeSecondsBouncingBetweenWalls)
+{
+    SpawnBox({300.f, 0.f, 0.f}, {10.f, 500.f, 10000.f}, TEXT("BlockAll"));
+    SpawnBox({-300.f, 0.f, 0.f}, {10.f, 500.f, 10000.f}, TEXT("BlockAll"));
+    AActor* const Projectile =
+        World->SpawnActor<AActor>(AvuskProjectile::GetOrRegisterClass(), FVector::ZeroVector, FRotator::ZeroRotator);
+    const TWeakObjectPtr<AActor> Weak(Projectile);
+    Run(179);
+    ASSERT_NE(Weak.Get(), nullptr);
+    EXPECT_GT(std::fabs(Projectile->GetVelocity().X), 100.f) << "still bouncing";
+    Run(1);
+    EXPECT_EQ(Weak.Get(), nullptr);
+    EXPECT_EQ(World->GetActors().size(), 2u);
+}
+
+TEST_F(ProjectileTest, FiredAtARestingCubeMovesItAndIsReclaimed)
+{
+    SpawnBox({0.f, 0.f, -50.f}, {2000.f, 2000.f, 50.f}, TEXT("BlockAll"));
+    AActor* const Cube = SpawnBox({600.f, 0.f, 50.f}, {50.f, 50.f, 50.f}, TEXT("PhysicsActor"), true);
+    Run(120);
+    const FVector Rest = Cube->K2_GetActorLocation();
+    ASSERT_NEAR(Rest.Z, 50.f, 1.f);
+    const int32 LiveBefore = GetNumLiveObjects();
+    const TWeakObjectPtr<AActor> Shot(World->SpawnActor<AActor>(AvuskProjectile::GetOrRegisterClass(),
+                                                                FVector(0.f, 0.f, 50.f), FRotator::ZeroRotator));
+    ASSERT_TRUE(Shot.IsValid());
+    Run(60);
+    EXPECT_EQ(Shot.Get(), nullptr) << "destroyed by its own hit";
+    EXPECT_GT(Cube->K2_GetActorLocation().X - Rest.X, 5.f);
+    CollectGarbage();
+    EXPECT_EQ(GetNumLiveObjects(), LiveBefore);
+}
+} // namespace
