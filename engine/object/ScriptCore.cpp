@@ -104,41 +104,39 @@ void FFrame::Step(UObject* Context, void* Result)
     GNatives[Token](Context, *this, Result);
 }
 
-void FFrame::StepExplicitProperty(void* Result, UProperty* Property)
+void FFrame::ReportMissingOutParm(const UProperty* Property)
 {
-    MostRecentProperty = Property;
-    if (Property->HasAnyPropertyFlags(CPF_OutParm))
-    {
-        FOutParmRec* Out = OutParms;
-        while (Out && Out->Property != Property)
-        {
-            Out = Out->NextOutParm;
-        }
-        if (!Out)
-        {
-            LowLevelFatalError(TEXT("No out-parameter record for %s"), *Property->GetName());
-        }
-        MostRecentPropertyAddress = Out->PropAddr;
-        return;
-    }
-    MostRecentPropertyAddress = Property->ContainerPtrToValuePtr<uint8>(Locals);
+    LowLevelFatalError(TEXT("No out-parameter record for %s"), *Property->GetName());
+}
+
+void FFrame::CopyParameter(void* Result, const UProperty* Property, const void* Source)
+{
     if (Property->IsPlainOldData())
     {
-        CopyPlain(Result, MostRecentPropertyAddress, Property->GetSize());
+        CopyPlain(Result, Source, Property->GetSize());
     }
     else
     {
-        Property->CopyCompleteValueToScriptVM(Result, MostRecentPropertyAddress);
+        Property->CopyCompleteValueToScriptVM(Result, Source);
     }
 }
 
+namespace
+{
+// Kept out of line so that the checked call stays short.
+[[gnu::cold, gnu::noinline]] void ReportCallOnWrongClass(const UObject* Object, const UFunction* Function)
+{
+    const UClass* const Owner = Function->GetOwnerClass();
+    UE_LOG(LogScript, Error, TEXT("ProcessEvent: %s is not of class %s, which %s belongs to; nothing is called"),
+           *Object->GetFullName(), Owner ? *Owner->GetName() : TEXT("None"), *Function->GetName());
+}
+} // namespace
+
 void UObject::ProcessEvent(UFunction* Function, void* Parms)
 {
-    UClass* const Owner = Function->GetOwnerClass();
-    if (!GetClass()->IsChildOf(Owner))
+    if (!GetClass()->IsChildOf(Function->GetOwnerClass())) [[unlikely]]
     {
-        UE_LOG(LogScript, Error, TEXT("ProcessEvent: %s is not of class %s, which %s belongs to; nothing is called"),
-               *GetFullName(), Owner ? *Owner->GetName() : TEXT("None"), *Function->GetName());
+        ReportCallOnWrongClass(this, Function);
         return;
     }
     FFrame Frame(this, Function, Parms);

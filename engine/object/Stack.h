@@ -3,6 +3,10 @@
 #include "object/Function.h"
 #include "object/Property.h"
 
+#include <cstring>
+#include <optional>
+#include <type_traits>
+
 // The tokens of the expressions a call's arguments are made of.
 enum EExprToken : uint8
 {
@@ -45,7 +49,26 @@ struct FFrame
     // Reads Property from the parameter block into Result. A parameter
     // passed by reference is not copied: the most-recent-property address
     // becomes the caller's own value, found among the out-parameter records.
-    void StepExplicitProperty(void* Result, UProperty* Property);
+    void StepExplicitProperty(void* Result, UProperty* Property)
+    {
+        MostRecentProperty = Property;
+        if (Property->HasAnyPropertyFlags(CPF_OutParm))
+        {
+            FOutParmRec* Out = OutParms;
+            while (Out && Out->Property != Property)
+            {
+                Out = Out->NextOutParm;
+            }
+            if (!Out) [[unlikely]]
+            {
+                ReportMissingOutParm(Property);
+            }
+            MostRecentPropertyAddress = Out->PropAddr;
+            return;
+        }
+        MostRecentPropertyAddress = Property->ContainerPtrToValuePtr<uint8>(Locals);
+        CopyParameter(Result, Property, MostRecentPropertyAddress);
+    }
 
     // The next argument, by whichever of the two the frame has.
     void StepCompiledIn(void* Result)
@@ -60,6 +83,45 @@ struct FFrame
             PropertyChainForCompiledIn = Property->Next;
             StepExplicitProperty(Result, Property);
         }
+    }
+
+    // The same for a native thunk that knows the argument's type: a plain
+    // value passed by value is copied at its known size, with no call.
+    template <class T>
+    void StepCompiledIn(T* Result)
+    {
+        if constexpr (std::is_trivially_copyable_v<T>)
+        {
+            UProperty* const Property = Code ? nullptr : static_cast<UProperty*>(PropertyChainForCompiledIn);
+            if (Property && Property->IsPlainOldData() && !Property->HasAnyPropertyFlags(CPF_OutParm))
+            {
+                PropertyChainForCompiledIn = Property->Next;
+                MostRecentProperty = Property;
+                MostRecentPropertyAddress = Property->ContainerPtrToValuePtr<uint8>(Locals);
+                std::memcpy(Result, MostRecentPropertyAddress, sizeof(T));
+                return;
+            }
+        }
+        StepCompiledIn(static_cast<void*>(Result));
+    }
+
+    // The next argument, passed by reference: the caller's own value when the
+    // frame has one, else the temporary, made only then, holding what the
+    // step evaluated (a new value when it evaluated nothing).
+    template <class T>
+    const T& StepCompiledInRef(std::optional<T>& Temporary)
+    {
+        UProperty* const Property = Code ? nullptr : static_cast<UProperty*>(PropertyChainForCompiledIn);
+        if (Property && Property->HasAnyPropertyFlags(CPF_OutParm))
+        {
+            PropertyChainForCompiledIn = Property->Next;
+            StepExplicitProperty(nullptr, Property);
+            return *reinterpret_cast<const T*>(MostRecentPropertyAddress);
+        }
+        Temporary.emplace();
+        MostRecentPropertyAddress = nullptr;
+        StepCompiledIn(static_cast<void*>(&*Temporary));
+        return MostRecentPropertyAddress ? *reinterpret_cast<const T*>(MostRecentPropertyAddress) : *Temporary;
     }
 
     // Reads an operand of the code and advances past it.
@@ -84,6 +146,10 @@ struct FFrame
     // The native function running on this frame: with bytecode the frame is
     // its caller's, so Node is the caller.
     UFunction* CurrentNativeFunction = nullptr;
+
+private:
+    [[noreturn, gnu::cold]] static void ReportMissingOutParm(const UProperty* Property);
+    static void CopyParameter(void* Result, const UProperty* Property, const void* Source);
 };
 
 inline void UFunction::Invoke(UObject* Object, FFrame& Stack, void* Result)

@@ -204,14 +204,10 @@ void AvuskProjectile::OnHitThunk(UObject* Context, FFrame& Stack, void* const)
     FVector NormalImpulse;
     Stack.StepCompiledIn(&NormalImpulse);
 
-    // The hit record is passed by reference: the read leaves the caller's own
-    // record at the most-recent-property address, when it has one.
-    Stack.MostRecentPropertyAddress = nullptr;
-    FHitResult HitTemporary;
-    Stack.StepCompiledIn(&HitTemporary);
-    const FHitResult& Hit = Stack.MostRecentPropertyAddress
-                                ? *reinterpret_cast<const FHitResult*>(Stack.MostRecentPropertyAddress)
-                                : HitTemporary;
+    // The hit record is passed by reference: the caller's own record, when
+    // the frame has one.
+    std::optional<FHitResult> HitTemporary;
+    const FHitResult& Hit = Stack.StepCompiledInRef(HitTemporary);
 
     // Past the end-of-parameters token.
     if (Stack.Code)

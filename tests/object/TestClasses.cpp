@@ -167,12 +167,8 @@ void UHitReader::ReadHitThunk(UObject* Context, FFrame& Stack, void*)
     Stack.StepCompiledIn(&OtherComp);
     FVector NormalImpulse;
     Stack.StepCompiledIn(&NormalImpulse);
-    Stack.MostRecentPropertyAddress = nullptr;
-    FHitResult HitTemporary;
-    Stack.StepCompiledIn(&HitTemporary);
-    const FHitResult& Hit = Stack.MostRecentPropertyAddress
-                                ? *reinterpret_cast<const FHitResult*>(Stack.MostRecentPropertyAddress)
-                                : HitTemporary;
+    std::optional<FHitResult> HitTemporary;
+    const FHitResult& Hit = Stack.StepCompiledInRef(HitTemporary);
     if (Stack.Code)
     {
         ++Stack.Code;
