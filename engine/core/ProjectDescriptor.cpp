@@ -31,7 +31,8 @@ bool FProjectDescriptor::Read(const FString& FilePath, const std::string& Text, 
     {
         Root = nlohmann::json::parse(Text);
     }
-    catch (const nlohmann::json::parse_error& Exception)
+    // Not only syntax: a number too large for any type is refused as well.
+    catch (const nlohmann::json::exception& Exception)
     {
         return Fail(Exception.what());
     }

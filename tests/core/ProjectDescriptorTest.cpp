@@ -45,6 +45,7 @@ TEST(ProjectDescriptor, ErrorsNameTheFileAndTheFault)
         {"{ \"Modules\": [ {\"Name\": 7} ] }", "Modules[0]"},
         {"{ \"Modules\": [ {\"Name\": \"\"} ] }", "Modules[0]"},
         {"{ \"Modules\": [ \"vusk\" ] }", "Modules[0]"},
+        {"{ \"FileVersion\": 2e999999999, \"Modules\": [] }", "number overflow"},
     };
     for (const FCase& Case : Cases)
     {
