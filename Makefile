@@ -1,15 +1,21 @@
-# The README's commands: run, test, bench. Thin wrappers over CMake and CTest.
+# The README's commands: run, test, bench, fuzz. Thin wrappers over CMake and CTest.
 JOBS    ?= $(shell nproc)
 RELEASE := build/release
 ASAN    := build/asan
+FUZZ    := build/fuzz
+# How long each fuzz target runs.
+FUZZ_SECONDS ?= 60
 
-.PHONY: run test bench deps release asan
+.PHONY: run test bench fuzz deps release asan
 
 deps:
 	@tools/install-deps
 
 $(RELEASE)/build.ninja:
 	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+$(FUZZ)/build.ninja:
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVUSK_FUZZ=ON
 
 $(ASAN)/build.ninja:
 	cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVUSK_SANITIZE=ON
@@ -34,4 +40,16 @@ bench: release
 	  name=$$(basename $$program); \
 	  echo "== $$name"; \
 	  $$program --benchmark_out=$(RELEASE)/bench-results/$$name.json --benchmark_out_format=json; \
+	done
+
+# Each loader of the project's files, fed generated input; what the fuzzer
+# learns stays in build/fuzz/corpus, seeded from fuzz/corpus.
+fuzz:
+	@tools/install-deps clang
+	@$(MAKE) --no-print-directory $(FUZZ)/build.ninja
+	cmake --build $(FUZZ) -j $(JOBS) --target fuzzers
+	@set -e; for program in $(FUZZ)/fuzz/fuzz_*; do \
+	  name=$$(basename $$program); corpus=$(FUZZ)/corpus/$${name#fuzz_}; \
+	  echo "== $$name"; mkdir -p $$corpus; \
+	  $$program -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $$corpus fuzz/corpus/$${name#fuzz_}; \
 	done

@@ -179,7 +179,7 @@ void AvuskCharacter::RegisterNativeFunctions() {}
 
 // The engine runs this on a zero-filled block, not on a constructed
 // character, to find where the flag lies.
-[[gnu::no_sanitize("vptr")]] void AvuskCharacter::SetUsingMotionControllersBit(void* Object)
+__attribute__((no_sanitize("vptr"))) void AvuskCharacter::SetUsingMotionControllersBit(void* Object)
 {
     static_cast<AvuskCharacter*>(Object)->bUsingMotionControllers = 1;
 }
