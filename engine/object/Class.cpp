@@ -142,18 +142,6 @@ void UClass::AddFunctionToFunctionMap(UFunction* Function, FName Name)
     FuncMap.Add(Name, Function);
 }
 
-UFunction* UClass::FindFunctionByName(FName Name) const
-{
-    for (const UClass* Class = this; Class; Class = Class->GetSuperClass())
-    {
-        if (UFunction* const Found = Class->FuncMap.Find(Name))
-        {
-            return Found;
-        }
-    }
-    return nullptr;
-}
-
 void UClass::AddReferencedObjects(UObject* This, FReferenceCollector& Collector)
 {
     UClass* const Class = static_cast<UClass*>(This);

@@ -102,8 +102,19 @@ public:
     void AddNativeFunction(FName Name, FNativeFuncPtr Pointer);
     FNativeFuncPtr FindNativeFunction(FName Name) const;
     void AddFunctionToFunctionMap(UFunction* Function, FName Name);
-    // This class's function of that name, else its bases'.
-    UFunction* FindFunctionByName(FName Name) const;
+    // This class's function of that name, else its bases'. Inline: calls by
+    // name look their function up every time.
+    UFunction* FindFunctionByName(FName Name) const
+    {
+        for (const UClass* Class = this; Class; Class = Class->GetSuperClass())
+        {
+            if (UFunction* const Found = Class->FuncMap.Find(Name))
+            {
+                return Found;
+            }
+        }
+        return nullptr;
+    }
 
     static void AddReferencedObjects(UObject* This, FReferenceCollector& Collector);
 
