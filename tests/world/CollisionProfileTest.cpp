@@ -1,4 +1,6 @@
 #include "core/Config.h"
+#include "object/UObjectGlobals.h"
+#include "world/SphereComponent.h"
 #include "world/collision/CollisionProfile.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +74,9 @@ TEST(CollisionProfiles, AMalformedEntryIsReportedWithFileAndLineAndLeftOut)
          "known Channel and Response"},
         {"responses not a list", "+Profiles=(Name=\"Bad\",CustomResponses=Block)", "must be a list"},
         {"bad game channel", "+DefaultChannelResponses=(Channel=ECC_Pawn,Name=\"Bad\")", "ECC_GameTraceChannel1 to 8"},
+        {"profile not a struct", "+Profiles=Bad", "malformed profile"},
+        {"channel not a struct", "+DefaultChannelResponses=ECC_GameTraceChannel2", "malformed channel entry"},
+        {"unclosed struct", "+Profiles=(Name=\"Bad\",CollisionEnabled=QueryOnly", "malformed struct value"},
     };
     for (const FCase& Case : Cases)
     {
@@ -91,5 +96,20 @@ TEST(CollisionProfiles, AMalformedEntryIsReportedWithFileAndLineAndLeftOut)
         ASSERT_NE(Profiles.Find(FName("Good")), nullptr);
         EXPECT_EQ(Profiles.Find(FName("Good"))->ObjectType, ECC_Pawn);
     }
+}
+
+TEST(CollisionProfiles, AnUnknownProfileNameIsReportedAndChangesNothing)
+{
+    USphereComponent* const Sphere = NewObject<USphereComponent>(nullptr, USphereComponent::GetOrRegisterClass(),
+                                                                 FName("LostSphere"));
+    Sphere->SetCollisionProfileName(FName("Projectile"));
+    FLogCapture Log;
+    Sphere->BodyInstance.SetCollisionProfileName(FName("NoSuchProfile"));
+    ASSERT_EQ(Log.Lines.size(), 1u);
+    EXPECT_NE(Log.Lines[0].find("NoSuchProfile"), std::string::npos) << Log.Lines[0];
+    EXPECT_NE(Log.Lines[0].find("LostSphere"), std::string::npos) << Log.Lines[0];
+    EXPECT_EQ(Sphere->GetCollisionProfileName(), FName("Projectile"));
+    EXPECT_EQ(Sphere->GetCollisionObjectType(), ECC_GameTraceChannel1);
+    EXPECT_EQ(Sphere->GetCollisionEnabled(), ECollisionEnabled::QueryOnly);
 }
 } // namespace

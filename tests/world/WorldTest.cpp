@@ -14,7 +14,7 @@ using Method = ESpawnActorCollisionHandlingMethod;
 TEST_F(WorldTest, SpawnCollisionHandlingFreeAdjustedAndRefused)
 {
     // A block whose top face lies at Z = 100; a projectile's sphere has radius 5.
-    SpawnBox({0.f, 0.f, 0.f}, {100.f, 100.f, 100.f}, TEXT("BlockAll"));
+    AActor* const Block = SpawnBox({0.f, 0.f, 0.f}, {100.f, 100.f, 100.f}, TEXT("BlockAll"));
     struct FCase
     {
         const char* Name;
@@ -53,6 +53,17 @@ TEST_F(WorldTest, SpawnCollisionHandlingFreeAdjustedAndRefused)
             World->StepWorld();
         }
     }
+
+    // By default a spawn has neither owner nor instigator; named ones are kept.
+    AActor* const Plain = World->SpawnActor<AActor>(AActor::GetOrRegisterClass(), Free, FRotator::ZeroRotator);
+    EXPECT_EQ(Plain->GetOwner(), nullptr);
+    EXPECT_EQ(Plain->GetInstigator(), nullptr);
+    FActorSpawnParameters Named;
+    Named.Owner = Block;
+    Named.Instigator = Plain;
+    AActor* const Owned = World->SpawnActor<AActor>(AActor::GetOrRegisterClass(), Free, FRotator::ZeroRotator, Named);
+    EXPECT_EQ(Owned->GetOwner(), Block);
+    EXPECT_EQ(Owned->GetInstigator(), Plain);
 }
 
 TEST_F(WorldTest, TheHitBindingIsRefusedSilentlyWithoutItsFunction)

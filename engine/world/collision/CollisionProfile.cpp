@@ -160,7 +160,10 @@ void FCollisionProfiles::Load(const FConfigFile& File)
             const std::optional<FConfigStruct> Entry = FConfigStruct::Parse((*Channels)[Index], Error);
             if (!Entry)
             {
-                continue; // the reader has reported it
+                // The reader rejects a broken "(...)" itself; a value without the
+                // parentheses reaches here unparsed.
+                Report.Fault(FString(TEXT("malformed channel entry, ")) + Error);
+                continue;
             }
             const FString* ChannelText = Entry->GetText(FString(TEXT("Channel")));
             const FString* Name = Entry->GetText(FString(TEXT("Name")));
@@ -198,7 +201,10 @@ void FCollisionProfiles::Load(const FConfigFile& File)
         const std::optional<FConfigStruct> Entry = FConfigStruct::Parse((*Entries)[Index], Error);
         if (!Entry)
         {
-            continue; // the reader has reported it
+            // The reader rejects a broken "(...)" itself; a value without the
+            // parentheses reaches here unparsed.
+            Report.Fault(FString(TEXT("malformed profile, ")) + Error);
+            continue;
         }
         FCollisionResponseTemplate Profile = DefaultTemplate();
         const FString* Name = Entry->GetText(FString(TEXT("Name")));
