@@ -6,17 +6,24 @@
 #include "object/Property.h"
 #include "object/UObjectGlobals.h"
 
+#include <algorithm>
+
 UStruct::UStruct() : BaseChain{this} {}
 
 void UStruct::SetSuperStruct(UStruct* NewSuperStruct)
 {
     SuperStruct = NewSuperStruct;
+    RebuildBaseChain();
+}
+
+void UStruct::RebuildBaseChain()
+{
     BaseChain.clear();
-    if (SuperStruct)
+    for (const UStruct* Base = this; Base; Base = Base->SuperStruct)
     {
-        BaseChain = SuperStruct->BaseChain;
+        BaseChain.push_back(Base);
     }
-    BaseChain.push_back(this);
+    std::reverse(BaseChain.begin(), BaseChain.end());
     Depth = static_cast<int32>(BaseChain.size()) - 1;
 }
 

@@ -30,6 +30,9 @@ public:
     // Also rebuilds this structure's chain of bases, so the test below holds
     // for structures made at any time.
     void SetSuperStruct(UStruct* NewSuperStruct);
+    // Walks the base pointers again: a base that was itself still being
+    // registered when this structure took it had no base of its own yet.
+    void RebuildBaseChain();
 
     // One comparison at the parent's depth in this structure's chain of bases.
     bool IsChildOf(const UStruct* Parent) const

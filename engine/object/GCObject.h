@@ -18,7 +18,9 @@ public:
     // the engine is already shutting down.
     FGCObject();
     FGCObject(const FGCObject& Other);
-    FGCObject& operator=(const FGCObject&) = default;
+    // A holder stays registered, or not, as it was made: its registration
+    // is its own, not the assigned holder's.
+    FGCObject& operator=(const FGCObject&) { return *this; }
     // Unregisters, when registered and the referencer still exists.
     virtual ~FGCObject();
 

@@ -54,6 +54,8 @@ void CompleteRegistration(const FPendingRegistration& Pending)
     const FName Name(Pending.Name);
     FObjectAccess::SetNameAndOuter(Pending.Class, Name, Package);
     ObjectHash::AddClass(Pending.Class, Name);
+    // Every registration under way has finished by now, so the bases are final.
+    Pending.Class->RebuildBaseChain();
     if (const UClass* const SuperClass = Pending.Class->GetSuperClass())
     {
         Pending.Class->ClassFlags |= SuperClass->ClassFlags & CLASS_Inherit;

@@ -4,6 +4,7 @@
 #include "ObjectTestSupport.h"
 #include "TestClasses.h"
 
+#include "core/App.h"
 #include "object/GCObject.h"
 #include "object/GarbageCollection.h"
 #include "object/UObjectGlobals.h"
@@ -122,6 +123,21 @@ TEST_F(GarbageCollectionTest, TheReferencerKeepsWhatItsHoldersReport)
     EXPECT_FALSE(FGCObject::GGCObjectReferencer->IsRegistered(Address));
     CollectGarbage();
     EXPECT_FALSE(Weak.IsValid());
+}
+
+TEST_F(GarbageCollectionTest, AnAssignedHolderKeepsItsOwnRegistration)
+{
+    auto Holder = std::make_unique<FHolder>();
+    // A holder made while the engine shuts down is never registered.
+    GIsRequestingExit = true;
+    FHolder Unregistered;
+    GIsRequestingExit = false;
+    EXPECT_FALSE(FGCObject::GGCObjectReferencer->IsRegistered(&Unregistered));
+
+    *Holder = Unregistered;
+    const FGCObject* const Address = Holder.get();
+    Holder.reset();
+    EXPECT_FALSE(FGCObject::GGCObjectReferencer->IsRegistered(Address));
 }
 
 TEST_F(GarbageCollectionTest, AnObjectMarkedForDestructionGoesAndReferencesToItAreCleared)

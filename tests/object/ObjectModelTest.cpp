@@ -158,6 +158,56 @@ UClass* GetLaterCharacterClass()
     return LaterCharacterClass;
 }
 
+// A base that is still registering when a class on it registers: the base
+// looks up its within class before its own base, and that lookup registers
+// the derived class, which so takes a base without a base of its own yet.
+UClass* MidwayBaseClass = nullptr;
+UClass* MidwayDerivedClass = nullptr;
+UClass* GetMidwayBaseClass();
+
+UClass* GetMidwayDerivedClass()
+{
+    if (!MidwayDerivedClass)
+    {
+        RegisterReflectedClass(TEXT("/Game/Midway"), TEXT("MidwayDerived_C"), MidwayDerivedClass, [] {},
+                               sizeof(AActor), alignof(AActor), CLASS_None, CASTCLASS_None, TEXT("Game"),
+                               &AActor::ConstructInPlace, &NoVTableHelperObject, &AActor::AddReferencedObjects,
+                               &GetMidwayBaseClass, &UObject::GetOrRegisterClass, false);
+    }
+    return MidwayDerivedClass;
+}
+
+UClass* GetMidwayBaseClass()
+{
+    if (!MidwayBaseClass)
+    {
+        RegisterReflectedClass(
+            TEXT("/Game/Midway"), TEXT("MidwayBase_C"), MidwayBaseClass, [] {}, sizeof(AActor), alignof(AActor),
+            CLASS_None, CASTCLASS_None, TEXT("Game"), &AActor::ConstructInPlace, &NoVTableHelperObject,
+            &AActor::AddReferencedObjects, &AActor::GetOrRegisterClass,
+            []() -> UClass* {
+                GetMidwayDerivedClass();
+                return UObject::GetOrRegisterClass();
+            },
+            false);
+    }
+    return MidwayBaseClass;
+}
+
+TEST(Hierarchy, AClassRegisteredWhileItsBaseRegistersIsAChildOfEveryBase)
+{
+    UClass* const Base = GetMidwayBaseClass();
+    UClass* const Derived = GetMidwayDerivedClass();
+    ASSERT_EQ(Derived->GetSuperClass(), Base);
+    ProcessNewlyLoadedUObjects();
+    for (UClass* const Parent : {Derived, Base, AActor::GetOrRegisterClass(), UObject::GetOrRegisterClass()})
+    {
+        EXPECT_TRUE(Derived->IsChildOf(Parent)) << Utf8(Parent->GetName());
+    }
+    EXPECT_TRUE(Base->IsChildOf(AActor::GetOrRegisterClass()));
+    EXPECT_FALSE(Base->IsChildOf(Derived));
+}
+
 TEST(Hierarchy, AClassMadeLaterIsAChildOfItsBases)
 {
     constexpr FClassDescriptor Descriptor{&GetLaterCharacterClass, nullptr, {false}, nullptr, nullptr, nullptr,

@@ -4,9 +4,14 @@
 #include "ObjectTestSupport.h"
 #include "TestClasses.h"
 
+#include "gameplay/AnimMontage.h"
+#include "gameplay/CameraComponent.h"
 #include "gameplay/Character.h"
 #include "gameplay/GameModeBase.h"
 #include "gameplay/HUD.h"
+#include "gameplay/MotionControllerComponent.h"
+#include "gameplay/SkeletalMeshComponent.h"
+#include "gameplay/SoundBase.h"
 #include "object/Function.h"
 #include "object/GarbageCollection.h"
 #include "object/Property.h"
@@ -16,6 +21,12 @@
 #include "vuskGameMode.h"
 #include "vuskHUD.h"
 #include "vuskProjectile.h"
+#include "world/CoreStructs.h"
+#include "world/HitResult.h"
+#include "world/PrimitiveComponent.h"
+#include "world/ProjectileMovementComponent.h"
+#include "world/SceneComponent.h"
+#include "world/SphereComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -146,7 +157,51 @@ struct FExpectedProperty
     const char* Name;
     UClass* (*PropertyKind)();
     EPropertyFlags Flags;
+    // The class an object reference holds, a class reference's meta-class, a
+    // structure's structure.
+    UObject* (*Referenced)();
 };
+
+template <auto Function>
+UObject* Referenced()
+{
+    return Function();
+}
+
+const UObject* ReferencedBy(const UProperty* Property)
+{
+    if (const UClassProperty* const Class = Cast<UClassProperty>(Property))
+    {
+        return Class->MetaClass;
+    }
+    if (const UObjectProperty* const Object = Cast<UObjectProperty>(Property))
+    {
+        return Object->PropertyClass;
+    }
+    if (const UStructProperty* const Struct = Cast<UStructProperty>(Property))
+    {
+        return Struct->Struct;
+    }
+    return nullptr;
+}
+
+template <size_t Count>
+void ExpectProperties(const UStruct* Owner, const FExpectedProperty (&Expected)[Count])
+{
+    for (const FExpectedProperty& Property : Expected)
+    {
+        const UProperty* const Found = Owner->FindPropertyByName(FName(Property.Name));
+        ASSERT_NE(Found, nullptr) << Property.Name;
+        EXPECT_EQ(Found->GetClass(), Property.PropertyKind()) << Property.Name;
+        EXPECT_EQ(Found->PropertyFlags, Property.Flags) << Property.Name;
+        EXPECT_EQ(Found->GetFlags(), RF_Public | RF_Transient | RF_MarkAsNative) << Property.Name;
+        EXPECT_EQ(Found->ArrayDim, 1) << Property.Name;
+        EXPECT_EQ(ReferencedBy(Found), Property.Referenced ? Property.Referenced() : nullptr) << Property.Name;
+    }
+}
+
+constexpr auto ObjectKind = &UObjectProperty::GetOrRegisterClass;
+constexpr auto StructKind = &UStructProperty::GetOrRegisterClass;
 
 TEST(ModuleClasses, CharacterPropertiesCarryTheirKindsAndExposureFlags)
 {
@@ -161,31 +216,69 @@ TEST(ModuleClasses, CharacterPropertiesCarryTheirKindsAndExposureFlags)
     constexpr EPropertyFlags EditableValue = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
     constexpr EPropertyFlags ClassOnDefaults =
         CPF_Edit | CPF_DisableEditOnInstance | CPF_UObjectWrapper | CPF_NativeAccessSpecifierPublic;
+    constexpr auto SkeletalMesh = &Referenced<&USkeletalMeshComponent::GetOrRegisterClass>;
+    constexpr auto Scene = &Referenced<&USceneComponent::GetOrRegisterClass>;
+    constexpr auto MotionController = &Referenced<&UMotionControllerComponent::GetOrRegisterClass>;
     const FExpectedProperty Expected[] = {
-        {"Mesh1P", &UObjectProperty::GetOrRegisterClass, ComponentOnDefaults},
-        {"VR_MuzzleLocation", &UObjectProperty::GetOrRegisterClass, ComponentOnDefaults},
-        {"L_MotionController", &UObjectProperty::GetOrRegisterClass, ComponentEverywhere},
-        {"BaseTurnRate", &UFloatProperty::GetOrRegisterClass, ReadOnlyValue},
-        {"BaseLookUpRate", &UFloatProperty::GetOrRegisterClass, ReadOnlyValue},
-        {"GunOffset", &UStructProperty::GetOrRegisterClass, EditableValue},
-        {"ProjectileClass", &UClassProperty::GetOrRegisterClass, ClassOnDefaults},
-        {"FireAnimation", &UObjectProperty::GetOrRegisterClass, EditableValue},
-        {"bUsingMotionControllers", &UBoolProperty::GetOrRegisterClass, EditableValue},
+        {"Mesh1P", ObjectKind, ComponentOnDefaults, SkeletalMesh},
+        {"FP_Gun", ObjectKind, ComponentOnDefaults, SkeletalMesh},
+        {"FP_MuzzleLocation", ObjectKind, ComponentOnDefaults, Scene},
+        {"VR_Gun", ObjectKind, ComponentOnDefaults, SkeletalMesh},
+        {"VR_MuzzleLocation", ObjectKind, ComponentOnDefaults, Scene},
+        {"FirstPersonCameraComponent", ObjectKind, ComponentEverywhere,
+         &Referenced<&UCameraComponent::GetOrRegisterClass>},
+        {"R_MotionController", ObjectKind, ComponentEverywhere, MotionController},
+        {"L_MotionController", ObjectKind, ComponentEverywhere, MotionController},
+        {"BaseTurnRate", &UFloatProperty::GetOrRegisterClass, ReadOnlyValue, nullptr},
+        {"BaseLookUpRate", &UFloatProperty::GetOrRegisterClass, ReadOnlyValue, nullptr},
+        {"GunOffset", StructKind, EditableValue, &Referenced<&TBaseStructure<FVector>::Get>},
+        {"ProjectileClass", &UClassProperty::GetOrRegisterClass, ClassOnDefaults,
+         &Referenced<&AvuskProjectile::GetOrRegisterClass>},
+        {"FireSound", ObjectKind, EditableValue, &Referenced<&USoundBase::GetOrRegisterClass>},
+        {"FireAnimation", ObjectKind, EditableValue, &Referenced<&UAnimMontage::GetOrRegisterClass>},
+        {"bUsingMotionControllers", &UBoolProperty::GetOrRegisterClass, EditableValue, nullptr},
     };
     const UClass* const Character = AvuskCharacter::GetOrRegisterClass();
-    for (const FExpectedProperty& Property : Expected)
-    {
-        const UProperty* const Found = Character->FindPropertyByName(FName(Property.Name));
-        ASSERT_NE(Found, nullptr) << Property.Name;
-        EXPECT_EQ(Found->GetClass(), Property.PropertyKind()) << Property.Name;
-        EXPECT_EQ(Found->PropertyFlags, Property.Flags) << Property.Name;
-        EXPECT_EQ(Found->GetFlags(), RF_Public | RF_Transient | RF_MarkAsNative) << Property.Name;
-        EXPECT_EQ(Found->ArrayDim, 1) << Property.Name;
-    }
+    ExpectProperties(Character, Expected);
     const auto* const ProjectileClass =
         static_cast<const UClassProperty*>(Character->FindPropertyByName(FName("ProjectileClass")));
-    EXPECT_EQ(ProjectileClass->MetaClass, AvuskProjectile::GetOrRegisterClass());
     EXPECT_EQ(ProjectileClass->PropertyClass, UClass::GetOrRegisterClass());
+}
+
+TEST(ModuleClasses, ProjectilePropertiesAndOnHitParametersCarryTheirFlags)
+{
+    const FExpectedProperty Properties[] = {
+        {"CollisionComp", ObjectKind,
+         CPF_Edit | CPF_ExportObject | CPF_DisableEditOnInstance | CPF_EditConst | CPF_InstancedReference |
+             CPF_NativeAccessSpecifierPrivate,
+         &Referenced<&USphereComponent::GetOrRegisterClass>},
+        {"ProjectileMovement", ObjectKind,
+         CPF_Edit | CPF_BlueprintVisible | CPF_ExportObject | CPF_BlueprintReadOnly | CPF_EditConst |
+             CPF_InstancedReference | CPF_NativeAccessSpecifierPrivate,
+         &Referenced<&UProjectileMovementComponent::GetOrRegisterClass>},
+    };
+    const UClass* const Projectile = AvuskProjectile::GetOrRegisterClass();
+    ExpectProperties(Projectile, Properties);
+
+    constexpr auto Primitive = &Referenced<&UPrimitiveComponent::GetOrRegisterClass>;
+    const FExpectedProperty Parameters[] = {
+        {"HitComp", ObjectKind, CPF_Parm | CPF_InstancedReference | CPF_NativeAccessSpecifierPublic, Primitive},
+        {"OtherActor", ObjectKind, CPF_Parm | CPF_NativeAccessSpecifierPublic,
+         &Referenced<&AActor::GetOrRegisterClass>},
+        {"OtherComp", ObjectKind, CPF_Parm | CPF_InstancedReference | CPF_NativeAccessSpecifierPublic, Primitive},
+        {"NormalImpulse", StructKind, CPF_Parm | CPF_NativeAccessSpecifierPublic,
+         &Referenced<&TBaseStructure<FVector>::Get>},
+        {"Hit", StructKind,
+         CPF_ConstParm | CPF_Parm | CPF_OutParm | CPF_ReferenceParm | CPF_ContainsInstancedReference |
+             CPF_NativeAccessSpecifierPublic,
+         &Referenced<&TBaseStructure<FHitResult>::Get>},
+    };
+    const UFunction* const OnHit = Projectile->FindFunctionByName(FName("OnHit"));
+    ASSERT_NE(OnHit, nullptr);
+    ExpectProperties(OnHit, Parameters);
+    EXPECT_EQ(OnHit->GetFlags(), RF_Public | RF_Transient | RF_MarkAsNative);
+    EXPECT_EQ(OnHit->RPCId, 0);
+    EXPECT_EQ(OnHit->RPCResponseId, 0);
 }
 
 TEST(ModuleClasses, TheMotionControllerFlagIsTheLowestBitOfItsWord)
