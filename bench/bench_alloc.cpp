@@ -47,7 +47,8 @@ void Sizes(benchmark::internal::Benchmark* Bench)
 }
 
 // A figure labelled "system" that in truth measured mimalloc would mislead
-// every comparison drawn from it, so a wrong set-up stops the program.
+// every comparison drawn from it, so a wrong set-up stops the program before
+// anything is measured.
 void VerifySystemAllocatorIsSeparate()
 {
     const FSystemAllocator& System = FSystemAllocator::Get();
@@ -100,8 +101,6 @@ void BM_Mimalloc(benchmark::State& State)
 
 void BM_SystemMalloc(benchmark::State& State)
 {
-    static const bool bVerified = (VerifySystemAllocatorIsSeparate(), true);
-    benchmark::DoNotOptimize(bVerified);
     const FSystemAllocator& System = FSystemAllocator::Get();
     const std::size_t Bytes = static_cast<std::size_t>(State.range(0));
     for (auto _ : State)
@@ -121,4 +120,15 @@ BENCHMARK(BM_Mimalloc)->Apply(Sizes)->Threads(8);
 BENCHMARK(BM_SystemMalloc)->Apply(Sizes);
 BENCHMARK(BM_SystemMalloc)->Apply(Sizes)->Threads(8);
 
-BENCHMARK_MAIN();
+int main(int ArgumentCount, char** Arguments)
+{
+    VerifySystemAllocatorIsSeparate();
+    benchmark::Initialize(&ArgumentCount, Arguments);
+    if (benchmark::ReportUnrecognizedArguments(ArgumentCount, Arguments))
+    {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-void LowLevelFatalError(const TCHAR* Format, ...)
+void Engine::Detail::LowLevelFatalErrorImpl(const TCHAR* Format, ...)
 {
     va_list Arguments;
     va_start(Arguments, Format);

@@ -28,9 +28,10 @@ struct FLogCategory
 #define DEFINE_LOG_CATEGORY(CategoryName) FLogCategory CategoryName{#CategoryName, CategoryName##_DefaultVerbosity}
 
 // The format is always a literal of the code; outside text (paths, names)
-// goes in as an argument so that a '%' in it comes out as it stands.
+// goes in as an argument so that a '%' in it comes out as it stands. The ""
+// pasted after it makes anything but a string literal fail to compile.
 #define UE_LOG(Category, VerbosityName, Format, ...) \
-    FLog::Write(Category, ELogVerbosity::VerbosityName, Format __VA_OPT__(, ) __VA_ARGS__)
+    FLog::Write(Category, ELogVerbosity::VerbosityName, Format "" __VA_OPT__(, ) __VA_ARGS__)
 
 // Something that wants to see every log line (tests, the play report).
 class FLogListener

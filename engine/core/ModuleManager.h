@@ -67,7 +67,9 @@ public:
     {
         FInitializeStaticallyLinkedModule Initializer =
             FInitializeStaticallyLinkedModule::CreateRaw(this, &FStaticallyLinkedModuleRegistrant::InitializeModule);
-        FModuleManager::Get().RegisterStaticallyLinkedModule(FName(InModuleName), Initializer);
+        const FName ModuleName(InModuleName);
+        FModuleManager& Manager = FModuleManager::Get();
+        Manager.RegisterStaticallyLinkedModule(ModuleName, Initializer);
     }
 
     // A new module object on every call, or null when the engine allocator

@@ -72,17 +72,34 @@ FString Engine::Detail::SettleEngineDirectory(const FString& BaseDir, const TCHA
     return Default;
 }
 
+FString Engine::Detail::FindEntryIgnoringCase(const FString& Dir, const FString& Name, EEntryKind Kind)
+{
+    FString Found;
+    std::error_code Error;
+    for (const fs::directory_entry& Entry : fs::directory_iterator(ToPath(Dir), Error))
+    {
+        const FString EntryName(std::string_view(Entry.path().filename().string()));
+        const bool bRightKind = Kind == EEntryKind::Directory ? Entry.is_directory(Error) : Entry.is_regular_file(Error);
+        if (!bRightKind || !EntryName.Equals(Name, true))
+        {
+            continue;
+        }
+        if (EntryName == Name)
+        {
+            return EntryName;
+        }
+        // The folder's order is the file system's: keep the same pick on every run.
+        if (Found.IsEmpty() || EntryName.Str() < Found.Str())
+        {
+            Found = EntryName;
+        }
+    }
+    return Found;
+}
+
 FString Engine::Detail::FindProjectDir(const FString& BaseDir, const FString& ProjectName)
 {
     const FString Parent(TEXT("../../../"));
-    std::error_code Error;
-    for (const fs::directory_entry& Entry : fs::directory_iterator(ToPath(BaseDir + Parent), Error))
-    {
-        const FString Name(std::string_view(Entry.path().filename().string()));
-        if (Entry.is_directory(Error) && Name.Equals(ProjectName, true))
-        {
-            return Parent + Name + TEXT("/");
-        }
-    }
-    return Parent + ProjectName + TEXT("/");
+    const FString Found = FindEntryIgnoringCase(BaseDir + Parent, ProjectName, EEntryKind::Directory);
+    return Parent + (Found.IsEmpty() ? ProjectName : Found) + TEXT("/");
 }

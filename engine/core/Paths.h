@@ -27,7 +27,18 @@ inline constexpr const TCHAR* DefaultEngineDirectory = TEXT("../../../Engine/");
 // "Binaries", else the fallback when that holds one, else the default.
 FString SettleEngineDirectory(const FString& BaseDir, const TCHAR* Fallback);
 
+enum class EEntryKind : uint8
+{
+    Directory,
+    File,
+};
+
+// The name, as it is on disk, of the folder or file in Dir that is called
+// Name ignoring letter case (file names are case-sensitive on this host); the
+// exact spelling wins over the others. Empty when there is none.
+FString FindEntryIgnoringCase(const FString& Dir, const FString& Name, EEntryKind Kind);
+
 // The project's folder below the executable's grandparent's parent, found
-// ignoring letter case (file names are case-sensitive on this host).
+// ignoring letter case.
 FString FindProjectDir(const FString& BaseDir, const FString& ProjectName);
 } // namespace Engine::Detail

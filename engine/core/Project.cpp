@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-void Engine::Detail::CopyProjectName(TCHAR (&Buffer)[64], const FString& Name)
+void Engine::Detail::CopyProjectName(TCHAR (&Buffer)[ProjectNameCapacity], const FString& Name)
 {
     const int32 Count = std::min(Name.Len(), ProjectNameCapacity - 1);
     std::copy_n(*Name, Count, Buffer);

@@ -13,7 +13,6 @@
 #include "world/collision/CollisionProfile.h"
 
 #include <cstdio>
-#include <filesystem>
 
 namespace
 {
@@ -46,16 +45,8 @@ FString DescriptorPath()
 {
     const FString ProjectDir = FPaths::ConvertRelativePathToFull(FPaths::ProjectDir());
     const FString Wanted = FString(FApp::GetProjectName()) + TEXT(".uproject");
-    std::error_code Error;
-    for (const auto& Entry : std::filesystem::directory_iterator(ProjectDir.ToUtf8(), Error))
-    {
-        const FString Name(std::string_view(Entry.path().filename().string()));
-        if (Name.Equals(Wanted, true))
-        {
-            return ProjectDir + Name;
-        }
-    }
-    return ProjectDir + Wanted;
+    const FString Found = Engine::Detail::FindEntryIgnoringCase(ProjectDir, Wanted, Engine::Detail::EEntryKind::File);
+    return ProjectDir + (Found.IsEmpty() ? Wanted : Found);
 }
 
 bool LoadModules()
@@ -115,12 +106,13 @@ int GuardedMain(int ArgumentCount, char** Arguments)
         return ExitBadCommandLine;
     }
     Engine::Detail::SettleProject(CommandLine);
+    const FString& EngineDir = FPaths::EngineDir();
     if (!OpenLog(CommandLine))
     {
         return ExitStartupFailed;
     }
     UE_LOG(LogInit, Display, TEXT("Project: %s"), FApp::GetProjectName());
-    UE_LOG(LogInit, Display, TEXT("Engine directory: %s"), *FPaths::EngineDir());
+    UE_LOG(LogInit, Display, TEXT("Engine directory: %s"), *EngineDir);
     UE_LOG(LogInit, Display, TEXT("Project directory: %s"), *FPaths::ProjectDir());
     const bool bLoaded = LoadModules();
     if (bLoaded)

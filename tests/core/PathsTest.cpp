@@ -104,4 +104,39 @@ TEST(ProjectDirectory, IsFoundIgnoringLetterCase)
             << Case.Name;
     }
 }
+
+TEST(FindEntryIgnoringCase, PrefersTheExactSpellingAndTellsFoldersFromFiles)
+{
+    using Engine::Detail::EEntryKind;
+    const VuskTest::FTempDir Temp;
+    Temp.MakeDir("Alpha");
+    Temp.MakeDir("ALPHA");
+    Temp.MakeDir("Gamma.uproject");
+    VuskTest::WriteFile(Temp.Path() / "alpha", "a file");
+    VuskTest::WriteFile(Temp.Path() / "Beta.uproject", "{}");
+    struct FCase
+    {
+        const char* Name;
+        EEntryKind Kind;
+        const char* Expected;
+    };
+    const FCase Cases[] = {
+        {"Alpha", EEntryKind::Directory, "Alpha"},
+        {"ALPHA", EEntryKind::Directory, "ALPHA"},
+        {"aLpHa", EEntryKind::Directory, "ALPHA"}, // no exact match: the same pick on every run
+        {"alpha", EEntryKind::Directory, "ALPHA"}, // the exact spelling is a file
+        {"alpha", EEntryKind::File, "alpha"},
+        {"beta.UPROJECT", EEntryKind::File, "Beta.uproject"},
+        {"gamma.uproject", EEntryKind::File, ""}, // a folder is not a file
+        {"Delta", EEntryKind::Directory, ""},
+    };
+    for (const FCase& Case : Cases)
+    {
+        EXPECT_EQ(Engine::Detail::FindEntryIgnoringCase(ToEngineText(Temp.Path()) + TEXT("/"),
+                                                        FString(std::string_view(Case.Name)), Case.Kind)
+                      .ToUtf8(),
+                  Case.Expected)
+            << Case.Name;
+    }
+}
 } // namespace
