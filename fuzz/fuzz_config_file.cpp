@@ -1,5 +1,5 @@
-// Configuration text of any shape: malformed lines are reported and skipped,
-// never a crash or a fatal stop.
+// Configuration text of any shape, as a whole file and as one struct value:
+// malformed lines are reported and skipped, never a crash or a fatal stop.
 #include "FuzzSupport.h"
 #include "core/Config.h"
 
@@ -18,5 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     File.GetString(TEXT("/Script/Engine.CollisionProfile"), TEXT("Profiles"));
     File.GetBool(TEXT("Section"), TEXT("Key"));
     File.GetFloat(TEXT("Section"), TEXT("Key"));
+    FString Error;
+    FConfigStruct::Parse(FString(std::string_view(AsText(Data, Size))), Error);
     return 0;
 }
