@@ -94,7 +94,7 @@ void FModuleManager::UnloadModulesAtShutdown()
     }
     for (FLoadedModule& Entry : Unloading)
     {
-        UE_LOG(LogModuleManager, Log, TEXT("Shutting down and abandoning module %s"), *Entry.Name.ToString());
+        UE_LOG(LogModuleManager, Log, TEXT("Shutting down and unloading module %s"), *Entry.Name.ToString());
         Entry.Module->ShutdownModule();
         Entry.Module.reset();
     }
