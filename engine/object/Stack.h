@@ -4,7 +4,6 @@
 #include "object/Property.h"
 
 #include <cstring>
-#include <optional>
 #include <type_traits>
 
 // The tokens of the expressions a call's arguments are made of.
@@ -106,21 +105,12 @@ struct FFrame
     }
 
     // The next argument, passed by reference: the caller's own value when the
-    // frame has one, else the temporary, made only then, holding what the
-    // step evaluated (a new value when it evaluated nothing).
+    // frame has one, else Temporary holding what the step evaluated.
     template <class T>
-    const T& StepCompiledInRef(std::optional<T>& Temporary)
+    const T& StepCompiledInRef(T* Temporary)
     {
-        UProperty* const Property = Code ? nullptr : static_cast<UProperty*>(PropertyChainForCompiledIn);
-        if (Property && Property->HasAnyPropertyFlags(CPF_OutParm))
-        {
-            PropertyChainForCompiledIn = Property->Next;
-            StepExplicitProperty(nullptr, Property);
-            return *reinterpret_cast<const T*>(MostRecentPropertyAddress);
-        }
-        Temporary.emplace();
         MostRecentPropertyAddress = nullptr;
-        StepCompiledIn(static_cast<void*>(&*Temporary));
+        StepCompiledIn(static_cast<void*>(Temporary));
         return MostRecentPropertyAddress ? *reinterpret_cast<const T*>(MostRecentPropertyAddress) : *Temporary;
     }
 

@@ -206,8 +206,8 @@ void AvuskProjectile::OnHitThunk(UObject* Context, FFrame& Stack, void* const)
 
     // The hit record is passed by reference: the caller's own record, when
     // the frame has one.
-    std::optional<FHitResult> HitTemporary;
-    const FHitResult& Hit = Stack.StepCompiledInRef(HitTemporary);
+    FHitResult HitTemporary;
+    const FHitResult& Hit = Stack.StepCompiledInRef(&HitTemporary);
 
     // Past the end-of-parameters token.
     if (Stack.Code)

@@ -167,8 +167,8 @@ void UHitReader::ReadHitThunk(UObject* Context, FFrame& Stack, void*)
     Stack.StepCompiledIn(&OtherComp);
     FVector NormalImpulse;
     Stack.StepCompiledIn(&NormalImpulse);
-    std::optional<FHitResult> HitTemporary;
-    const FHitResult& Hit = Stack.StepCompiledInRef(HitTemporary);
+    FHitResult HitTemporary;
+    const FHitResult& Hit = Stack.StepCompiledInRef(&HitTemporary);
     if (Stack.Code)
     {
         ++Stack.Code;
