@@ -169,10 +169,7 @@ UClass* AvuskCharacter::BuildReflectedClass()
 
 void AvuskCharacter::ConstructInPlace(const FObjectInitializer& ObjectInitializer)
 {
-    if (void* const Memory = ObjectInitializer.GetObj())
-    {
-        new (Memory) AvuskCharacter();
-    }
+    ConstructDefaultInPlace<AvuskCharacter>(ObjectInitializer);
 }
 
 void AvuskCharacter::RegisterNativeFunctions() {}

@@ -61,10 +61,7 @@ UClass* AvuskGameMode::BuildReflectedClass()
 
 void AvuskGameMode::ConstructInPlace(const FObjectInitializer& ObjectInitializer)
 {
-    if (void* const Memory = ObjectInitializer.GetObj())
-    {
-        new (Memory) AvuskGameMode();
-    }
+    ConstructDefaultInPlace<AvuskGameMode>(ObjectInitializer);
 }
 
 void AvuskGameMode::RegisterNativeFunctions() {}

@@ -63,10 +63,7 @@ UClass* AvuskHUD::BuildReflectedClass()
 
 void AvuskHUD::ConstructInPlace(const FObjectInitializer& ObjectInitializer)
 {
-    if (void* const Memory = ObjectInitializer.GetObj())
-    {
-        new (Memory) AvuskHUD();
-    }
+    ConstructDefaultInPlace<AvuskHUD>(ObjectInitializer);
 }
 
 void AvuskHUD::RegisterNativeFunctions() {}

@@ -173,10 +173,7 @@ UClass* AvuskProjectile::BuildReflectedClass()
 
 void AvuskProjectile::ConstructInPlace(const FObjectInitializer& ObjectInitializer)
 {
-    if (void* const Memory = ObjectInitializer.GetObj())
-    {
-        new (Memory) AvuskProjectile();
-    }
+    ConstructDefaultInPlace<AvuskProjectile>(ObjectInitializer);
 }
 
 void AvuskProjectile::RegisterNativeFunctions()
