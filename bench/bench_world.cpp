@@ -88,6 +88,23 @@ private:
     std::chrono::steady_clock::time_point Start;
 };
 
+// Both scenes are measured the same way: warmed up first, so that the
+// projectiles are already flying and bouncing, then one step per iteration.
+template <class TRoom>
+void RunSteps(benchmark::State& State)
+{
+    TRoom Room(static_cast<int>(State.range(0)));
+    for (int Index = 0; Index < WarmUpSteps; ++Index)
+    {
+        Room.Step();
+    }
+    FTimedSteps Timer(State);
+    for (auto _ : State)
+    {
+        Room.Step();
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The floor: Bullet alone, in metres.
 
@@ -291,16 +308,7 @@ private:
 
 void BM_PlainBullet(benchmark::State& State)
 {
-    FPlainRoom Room(static_cast<int>(State.range(0)));
-    for (int Index = 0; Index < WarmUpSteps; ++Index)
-    {
-        Room.Step();
-    }
-    FTimedSteps Timer(State);
-    for (auto _ : State)
-    {
-        Room.Step();
-    }
+    RunSteps<FPlainRoom>(State);
 }
 
 // ---------------------------------------------------------------------------
@@ -408,16 +416,7 @@ private:
 
 void BM_WorldTick(benchmark::State& State)
 {
-    FEngineRoom Room(static_cast<int>(State.range(0)));
-    for (int Index = 0; Index < WarmUpSteps; ++Index)
-    {
-        Room.Step();
-    }
-    FTimedSteps Timer(State);
-    for (auto _ : State)
-    {
-        Room.Step();
-    }
+    RunSteps<FEngineRoom>(State);
 }
 } // namespace
 
