@@ -128,10 +128,14 @@ public:
         const float Span = RoomHalfWidth + 2.f * WallHalfThickness;
         AddWall({0.f, 0.f, -WallHalfThickness}, {Span, Span, WallHalfThickness});
         AddWall({0.f, 0.f, RoomHeight + WallHalfThickness}, {Span, Span, WallHalfThickness});
-        AddWall({RoomHalfWidth + WallHalfThickness, 0.f, RoomHeight / 2.f}, {WallHalfThickness, Span, RoomHeight / 2.f});
-        AddWall({-RoomHalfWidth - WallHalfThickness, 0.f, RoomHeight / 2.f}, {WallHalfThickness, Span, RoomHeight / 2.f});
-        AddWall({0.f, RoomHalfWidth + WallHalfThickness, RoomHeight / 2.f}, {Span, WallHalfThickness, RoomHeight / 2.f});
-        AddWall({0.f, -RoomHalfWidth - WallHalfThickness, RoomHeight / 2.f}, {Span, WallHalfThickness, RoomHeight / 2.f});
+        AddWall({RoomHalfWidth + WallHalfThickness, 0.f, RoomHeight / 2.f},
+                {WallHalfThickness, Span, RoomHeight / 2.f});
+        AddWall({-RoomHalfWidth - WallHalfThickness, 0.f, RoomHeight / 2.f},
+                {WallHalfThickness, Span, RoomHeight / 2.f});
+        AddWall({0.f, RoomHalfWidth + WallHalfThickness, RoomHeight / 2.f},
+                {Span, WallHalfThickness, RoomHeight / 2.f});
+        AddWall({0.f, -RoomHalfWidth - WallHalfThickness, RoomHeight / 2.f},
+                {Span, WallHalfThickness, RoomHeight / 2.f});
         const float FirstCube = -CubeSpacing * (CubesPerRow - 1) / 2.f;
         for (int Row = 0; Row < CubesPerRow; ++Row)
         {
@@ -188,8 +192,7 @@ private:
     public:
         FSweep(const btCollisionObject* InSelf, const btVector3& From, const btVector3& To)
             : ClosestConvexResultCallback(From, To), Self(InSelf)
-        {
-        }
+        {}
         bool needsCollision(btBroadphaseProxy* Proxy) const override { return Proxy->m_clientObject != Self; }
 
     private:
@@ -234,8 +237,10 @@ private:
 
     void Place(FProjectile& Projectile, const btVector3& Location)
     {
-        const FQuat Facing = FVector(Projectile.Velocity.x(), Projectile.Velocity.y(), Projectile.Velocity.z()).Rotation().Quaternion();
-        Projectile.Object->setWorldTransform(btTransform(btQuaternion(Facing.X, Facing.Y, Facing.Z, Facing.W), Location));
+        const FQuat Facing =
+            FVector(Projectile.Velocity.x(), Projectile.Velocity.y(), Projectile.Velocity.z()).Rotation().Quaternion();
+        Projectile.Object->setWorldTransform(
+            btTransform(btQuaternion(Facing.X, Facing.Y, Facing.Z, Facing.W), Location));
     }
 
     // False when the projectile ends: it pushed a cube, or a bounce left it still.
@@ -344,10 +349,14 @@ public:
         const float Span = RoomHalfWidth + 2.f * WallHalfThickness;
         AddBox({0.f, 0.f, -WallHalfThickness}, {Span, Span, WallHalfThickness}, false);
         AddBox({0.f, 0.f, RoomHeight + WallHalfThickness}, {Span, Span, WallHalfThickness}, false);
-        AddBox({RoomHalfWidth + WallHalfThickness, 0.f, RoomHeight / 2.f}, {WallHalfThickness, Span, RoomHeight / 2.f}, false);
-        AddBox({-RoomHalfWidth - WallHalfThickness, 0.f, RoomHeight / 2.f}, {WallHalfThickness, Span, RoomHeight / 2.f}, false);
-        AddBox({0.f, RoomHalfWidth + WallHalfThickness, RoomHeight / 2.f}, {Span, WallHalfThickness, RoomHeight / 2.f}, false);
-        AddBox({0.f, -RoomHalfWidth - WallHalfThickness, RoomHeight / 2.f}, {Span, WallHalfThickness, RoomHeight / 2.f}, false);
+        AddBox({RoomHalfWidth + WallHalfThickness, 0.f, RoomHeight / 2.f}, {WallHalfThickness, Span, RoomHeight / 2.f},
+               false);
+        AddBox({-RoomHalfWidth - WallHalfThickness, 0.f, RoomHeight / 2.f}, {WallHalfThickness, Span, RoomHeight / 2.f},
+               false);
+        AddBox({0.f, RoomHalfWidth + WallHalfThickness, RoomHeight / 2.f}, {Span, WallHalfThickness, RoomHeight / 2.f},
+               false);
+        AddBox({0.f, -RoomHalfWidth - WallHalfThickness, RoomHeight / 2.f}, {Span, WallHalfThickness, RoomHeight / 2.f},
+               false);
         const float FirstCube = -CubeSpacing * (CubesPerRow - 1) / 2.f;
         for (int Row = 0; Row < CubesPerRow; ++Row)
         {

@@ -16,13 +16,43 @@ const TCHAR* FallbackEngineDirectory = TEXT("../../../../../../../../Program Fil
 // allocator. The shared libraries the executable loads resolve these same
 // operators, so the whole process uses one allocator. The engine allocator
 // never returns null here: exhaustion is its fatal error.
-void* operator new(std::size_t Size) { return FMemory::Malloc(Size, 0); }
-void* operator new[](std::size_t Size) { return FMemory::Malloc(Size, 0); }
-void* operator new(std::size_t Size, const std::nothrow_t&) noexcept { return FMemory::Malloc(Size, 0); }
-void* operator new[](std::size_t Size, const std::nothrow_t&) noexcept { return FMemory::Malloc(Size, 0); }
-void operator delete(void* Block) noexcept { FMemory::Free(Block); }
-void operator delete[](void* Block) noexcept { FMemory::Free(Block); }
-void operator delete(void* Block, std::size_t) noexcept { FMemory::Free(Block); }
-void operator delete[](void* Block, std::size_t) noexcept { FMemory::Free(Block); }
-void operator delete(void* Block, const std::nothrow_t&) noexcept { FMemory::Free(Block); }
-void operator delete[](void* Block, const std::nothrow_t&) noexcept { FMemory::Free(Block); }
+void* operator new(std::size_t Size)
+{
+    return FMemory::Malloc(Size, 0);
+}
+void* operator new[](std::size_t Size)
+{
+    return FMemory::Malloc(Size, 0);
+}
+void* operator new(std::size_t Size, const std::nothrow_t&) noexcept
+{
+    return FMemory::Malloc(Size, 0);
+}
+void* operator new[](std::size_t Size, const std::nothrow_t&) noexcept
+{
+    return FMemory::Malloc(Size, 0);
+}
+void operator delete(void* Block) noexcept
+{
+    FMemory::Free(Block);
+}
+void operator delete[](void* Block) noexcept
+{
+    FMemory::Free(Block);
+}
+void operator delete(void* Block, std::size_t) noexcept
+{
+    FMemory::Free(Block);
+}
+void operator delete[](void* Block, std::size_t) noexcept
+{
+    FMemory::Free(Block);
+}
+void operator delete(void* Block, const std::nothrow_t&) noexcept
+{
+    FMemory::Free(Block);
+}
+void operator delete[](void* Block, const std::nothrow_t&) noexcept
+{
+    FMemory::Free(Block);
+}

@@ -16,8 +16,8 @@ public:
     AvuskProjectile();
 
     // Bound to the sphere's blocking hits.
-    void OnHit(UPrimitiveComponent* HitComp, AActor* OtherActor, UPrimitiveComponent* OtherComp,
-               FVector NormalImpulse, const FHitResult& Hit);
+    void OnHit(UPrimitiveComponent* HitComp, AActor* OtherActor, UPrimitiveComponent* OtherComp, FVector NormalImpulse,
+               const FHitResult& Hit);
 
     static UFunction* BuildOnHitFunction();
     static void OnHitThunk(UObject* Context, FFrame& Stack, void* Result);

@@ -43,7 +43,8 @@ FCommandLine FCommandLine::FromArguments(int ArgumentCount, char** Arguments, FS
 
 bool FCommandLine::HasSwitch(const FString& Key) const
 {
-    return std::any_of(Switches.begin(), Switches.end(), [&](const FSwitch& Switch) { return Switch.Key.Equals(Key, true); });
+    return std::any_of(Switches.begin(), Switches.end(),
+                       [&](const FSwitch& Switch) { return Switch.Key.Equals(Key, true); });
 }
 
 std::optional<FString> FCommandLine::GetValue(const FString& Key) const

@@ -12,7 +12,10 @@ class UObject;
 class FDelegateHandle
 {
 public:
-    enum EGenerateNewHandleType { GenerateNewHandle };
+    enum EGenerateNewHandleType
+    {
+        GenerateNewHandle
+    };
 
     FDelegateHandle() = default;
     explicit FDelegateHandle(EGenerateNewHandleType) : ID(GenerateNewID()) {}
@@ -61,14 +64,13 @@ class TBaseRawMethodDelegateInstance<bConst, UserClass, RetType(ParamTypes...)> 
     : public IBaseDelegateInstance<RetType(ParamTypes...)>
 {
 public:
-    using FMethodPtr = std::conditional_t<bConst, RetType (UserClass::*)(ParamTypes...) const,
-                                          RetType (UserClass::*)(ParamTypes...)>;
+    using FMethodPtr =
+        std::conditional_t<bConst, RetType (UserClass::*)(ParamTypes...) const, RetType (UserClass::*)(ParamTypes...)>;
     using FObjectPtr = std::conditional_t<bConst, const UserClass*, UserClass*>;
 
     TBaseRawMethodDelegateInstance(FObjectPtr InUserObject, FMethodPtr InMethod)
         : UserObject(InUserObject), MethodPtr(InMethod), Handle(FDelegateHandle::GenerateNewHandle)
-    {
-    }
+    {}
 
     UObject* GetUObject() const override { return nullptr; }
     bool IsSafeToExecute() const override { return true; }
@@ -130,7 +132,8 @@ public:
     static TDelegate CreateRaw(UserClass* UserObject, RetType (UserClass::*Method)(ParamTypes...))
     {
         TDelegate Delegate;
-        Delegate.template Emplace<TBaseRawMethodDelegateInstance<false, UserClass, RetType(ParamTypes...)>>(UserObject, Method);
+        Delegate.template Emplace<TBaseRawMethodDelegateInstance<false, UserClass, RetType(ParamTypes...)>>(UserObject,
+                                                                                                            Method);
         return Delegate;
     }
 
@@ -138,7 +141,8 @@ public:
     static TDelegate CreateRaw(const UserClass* UserObject, RetType (UserClass::*Method)(ParamTypes...) const)
     {
         TDelegate Delegate;
-        Delegate.template Emplace<TBaseRawMethodDelegateInstance<true, UserClass, RetType(ParamTypes...)>>(UserObject, Method);
+        Delegate.template Emplace<TBaseRawMethodDelegateInstance<true, UserClass, RetType(ParamTypes...)>>(UserObject,
+                                                                                                           Method);
         return Delegate;
     }
 
@@ -158,8 +162,7 @@ public:
 
     RetType Execute(ParamTypes... Params) const { return Instance->Execute(std::forward<ParamTypes>(Params)...); }
 
-    bool ExecuteIfBound(ParamTypes... Params) const
-        requires std::is_void_v<RetType>
+    bool ExecuteIfBound(ParamTypes... Params) const requires std::is_void_v<RetType>
     {
         if (!IsBound())
         {

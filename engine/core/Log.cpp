@@ -45,8 +45,8 @@ std::string Timestamp()
     std::tm Local{};
     localtime_r(&Seconds, &Local);
     char Buffer[96];
-    std::snprintf(Buffer, sizeof(Buffer), "[%04d.%02d.%02d-%02d.%02d.%02d:%03d]", Local.tm_year + 1900, Local.tm_mon + 1,
-                  Local.tm_mday, Local.tm_hour, Local.tm_min, Local.tm_sec, static_cast<int>(Millis));
+    std::snprintf(Buffer, sizeof(Buffer), "[%04d.%02d.%02d-%02d.%02d.%02d:%03d]", Local.tm_year + 1900,
+                  Local.tm_mon + 1, Local.tm_mday, Local.tm_hour, Local.tm_min, Local.tm_sec, static_cast<int>(Millis));
     return Buffer;
 }
 

@@ -25,7 +25,9 @@ struct FLogCategory
 #define DECLARE_LOG_CATEGORY_EXTERN(CategoryName, DefaultVerbosity, CompileTimeVerbosity) \
     inline constexpr ELogVerbosity CategoryName##_DefaultVerbosity = ELogVerbosity::DefaultVerbosity; \
     extern FLogCategory CategoryName
+// clang-format off
 #define DEFINE_LOG_CATEGORY(CategoryName) FLogCategory CategoryName{#CategoryName, CategoryName##_DefaultVerbosity}
+// clang-format on
 
 // The format is always a literal of the code; outside text (paths, names)
 // goes in as an argument so that a '%' in it comes out as it stands. The ""

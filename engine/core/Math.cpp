@@ -4,7 +4,8 @@ const FTransform FTransform::Identity{};
 
 FRotator FVector::Rotation() const
 {
-    return {FMath::RadiansToDegrees(std::atan2(Z, std::sqrt(X * X + Y * Y))), FMath::RadiansToDegrees(std::atan2(Y, X)), 0.f};
+    return {FMath::RadiansToDegrees(std::atan2(Z, std::sqrt(X * X + Y * Y))), FMath::RadiansToDegrees(std::atan2(Y, X)),
+            0.f};
 }
 
 float FRotator::NormalizeAxis(float Angle)
@@ -25,7 +26,8 @@ FRotator FRotator::GetNormalized() const
 bool FRotator::Equals(const FRotator& R, float Tolerance) const
 {
     const FRotator Delta = FRotator(Pitch - R.Pitch, Yaw - R.Yaw, Roll - R.Roll).GetNormalized();
-    return std::fabs(Delta.Pitch) <= Tolerance && std::fabs(Delta.Yaw) <= Tolerance && std::fabs(Delta.Roll) <= Tolerance;
+    return std::fabs(Delta.Pitch) <= Tolerance && std::fabs(Delta.Yaw) <= Tolerance &&
+           std::fabs(Delta.Roll) <= Tolerance;
 }
 
 FQuat FRotator::Quaternion() const

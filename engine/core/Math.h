@@ -16,7 +16,10 @@ struct FMath
     static float RadiansToDegrees(float Radians) { return Radians * (180.f / Pi); }
     static bool IsNearlyEqual(float A, float B, float Tolerance = SmallNumber) { return std::fabs(A - B) <= Tolerance; }
     template <typename T>
-    static T Clamp(T Value, T Min, T Max) { return Value < Min ? Min : (Value > Max ? Max : Value); }
+    static T Clamp(T Value, T Min, T Max)
+    {
+        return Value < Min ? Min : (Value > Max ? Max : Value);
+    }
 };
 
 struct FVector
@@ -41,9 +44,27 @@ struct FVector
     constexpr FVector operator*(const FVector& V) const { return {X * V.X, Y * V.Y, Z * V.Z}; }
     constexpr FVector operator/(float Scale) const { return {X / Scale, Y / Scale, Z / Scale}; }
     constexpr FVector operator/(const FVector& V) const { return {X / V.X, Y / V.Y, Z / V.Z}; }
-    FVector& operator+=(const FVector& V) { X += V.X; Y += V.Y; Z += V.Z; return *this; }
-    FVector& operator-=(const FVector& V) { X -= V.X; Y -= V.Y; Z -= V.Z; return *this; }
-    FVector& operator*=(float Scale) { X *= Scale; Y *= Scale; Z *= Scale; return *this; }
+    FVector& operator+=(const FVector& V)
+    {
+        X += V.X;
+        Y += V.Y;
+        Z += V.Z;
+        return *this;
+    }
+    FVector& operator-=(const FVector& V)
+    {
+        X -= V.X;
+        Y -= V.Y;
+        Z -= V.Z;
+        return *this;
+    }
+    FVector& operator*=(float Scale)
+    {
+        X *= Scale;
+        Y *= Scale;
+        Z *= Scale;
+        return *this;
+    }
     constexpr bool operator==(const FVector& V) const { return X == V.X && Y == V.Y && Z == V.Z; }
     friend constexpr FVector operator*(float Scale, const FVector& V) { return V * Scale; }
 
@@ -162,12 +183,10 @@ struct FTransform
     FTransform() = default;
     FTransform(const FQuat& InRotation, const FVector& InTranslation, const FVector& InScale = FVector::OneVector)
         : Rotation(InRotation), Translation(InTranslation), Scale3D(InScale)
-    {
-    }
+    {}
     FTransform(const FRotator& InRotation, const FVector& InTranslation, const FVector& InScale = FVector::OneVector)
         : Rotation(InRotation.Quaternion()), Translation(InTranslation), Scale3D(InScale)
-    {
-    }
+    {}
 
     static const FTransform Identity;
 

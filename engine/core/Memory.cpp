@@ -27,8 +27,9 @@ void Engine::Detail::ReportOutOfMemory(SIZE_T Count, uint32 Alignment)
         // The report itself needs memory, and there is none left: say it with
         // what needs none, or the process would recurse until its stack ends.
         char Line[128];
-        const int Length = std::snprintf(Line, sizeof(Line), "Ran out of memory allocating %llu bytes with alignment %u\n",
-                                         Request.Count, Request.Alignment);
+        const int Length =
+            std::snprintf(Line, sizeof(Line), "Ran out of memory allocating %llu bytes with alignment %u\n",
+                          Request.Count, Request.Alignment);
         if (Length > 0)
         {
             [[maybe_unused]] const ssize_t Written = write(STDERR_FILENO, Line, static_cast<size_t>(Length));
@@ -40,9 +41,7 @@ void Engine::Detail::ReportOutOfMemory(SIZE_T Count, uint32 Alignment)
 }
 
 #if VUSK_SYSTEM_ALLOCATOR
-void Engine::Detail::FMallocBackend::Create()
-{
-}
+void Engine::Detail::FMallocBackend::Create() {}
 #else
 namespace
 {

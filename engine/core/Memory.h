@@ -89,7 +89,10 @@ public:
         return Block;
     }
 
-    static void Release(void* Original) { std::free(Original); }
+    static void Release(void* Original)
+    {
+        std::free(Original);
+    }
 #else
     // mimalloc aligns a block only as far as its size needs: the smallest
     // blocks get 8 bytes, so anything stricter goes to its aligned calls.
@@ -118,7 +121,8 @@ public:
     {
         const SIZE_T Size = Count ? Count : 1;
         RequestInFlight = {Count, Alignment};
-        void* Block = Alignment <= MinAlignment ? mi_realloc(Original, Size) : mi_realloc_aligned(Original, Size, Alignment);
+        void* Block =
+            Alignment <= MinAlignment ? mi_realloc(Original, Size) : mi_realloc_aligned(Original, Size, Alignment);
         if (!Block) [[unlikely]]
         {
             ReportOutOfMemory(Count, Alignment);
@@ -126,7 +130,10 @@ public:
         return Block;
     }
 
-    static void Release(void* Original) { mi_free(Original); }
+    static void Release(void* Original)
+    {
+        mi_free(Original);
+    }
 #endif
 };
 } // namespace Engine::Detail
@@ -148,7 +155,8 @@ struct FMemory
 
     static void* Realloc(void* Original, SIZE_T Count, uint32 Alignment = 0)
     {
-        return Original ? Engine::Detail::FMallocBackend::Reallocate(Original, Count, Alignment) : Malloc(Count, Alignment);
+        return Original ? Engine::Detail::FMallocBackend::Reallocate(Original, Count, Alignment)
+                        : Malloc(Count, Alignment);
     }
 
     static void Free(void* Original)

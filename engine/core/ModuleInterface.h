@@ -18,8 +18,7 @@ public:
 };
 
 class FDefaultModuleImpl : public IModuleInterface
-{
-};
+{};
 
 // The module object of a game module with no work of its own.
 class FDefaultGameModuleImpl : public FDefaultModuleImpl

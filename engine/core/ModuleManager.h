@@ -32,7 +32,8 @@ public:
     // register modules before main runs) and never destroyed.
     static FModuleManager& Get();
 
-    void RegisterStaticallyLinkedModule(FName InModuleName, const FInitializeStaticallyLinkedModule& InInitializerDelegate);
+    void RegisterStaticallyLinkedModule(FName InModuleName,
+                                        const FInitializeStaticallyLinkedModule& InInitializerDelegate);
     bool IsStaticallyLinked(FName InModuleName) const;
 
     // Runs the module's factory once, keeps the object and starts it up. A

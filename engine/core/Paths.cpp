@@ -46,7 +46,8 @@ FString FPaths::ProjectDir()
 
 FString FPaths::ConvertRelativePathToFull(const FString& RelativePath)
 {
-    const fs::path Full = ToPath(RelativePath).is_absolute() ? ToPath(RelativePath) : ToPath(BaseDir()) / ToPath(RelativePath);
+    const fs::path Full =
+        ToPath(RelativePath).is_absolute() ? ToPath(RelativePath) : ToPath(BaseDir()) / ToPath(RelativePath);
     std::string Normal = Full.lexically_normal().string();
     return FString(std::string_view(Normal));
 }
@@ -60,7 +61,9 @@ bool FPaths::DirectoryExists(const FString& FullPath)
 FString Engine::Detail::SettleEngineDirectory(const FString& BaseDir, const TCHAR* Fallback)
 {
     const FString Default(DefaultEngineDirectory);
-    const auto HasBinaries = [&](const FString& Dir) { return FPaths::DirectoryExists(BaseDir + Dir + TEXT("Binaries")); };
+    const auto HasBinaries = [&](const FString& Dir) {
+        return FPaths::DirectoryExists(BaseDir + Dir + TEXT("Binaries"));
+    };
     if (HasBinaries(Default))
     {
         return Default;
@@ -79,7 +82,8 @@ FString Engine::Detail::FindEntryIgnoringCase(const FString& Dir, const FString&
     for (const fs::directory_entry& Entry : fs::directory_iterator(ToPath(Dir), Error))
     {
         const FString EntryName(std::string_view(Entry.path().filename().string()));
-        const bool bRightKind = Kind == EEntryKind::Directory ? Entry.is_directory(Error) : Entry.is_regular_file(Error);
+        const bool bRightKind =
+            Kind == EEntryKind::Directory ? Entry.is_directory(Error) : Entry.is_regular_file(Error);
         if (!bRightKind || !EntryName.Equals(Name, true))
         {
             continue;

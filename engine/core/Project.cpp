@@ -19,7 +19,8 @@ void Engine::Detail::SettleProject(const FCommandLine& CommandLine)
     {
         if (!bGameAgnosticExecutable && !Requested.Equals(FString(CompiledProjectName), true))
         {
-            LowLevelFatalError(TEXT("Non-agnostic games cannot load projects on cooked platforms - try running BaseGame."));
+            LowLevelFatalError(
+                TEXT("Non-agnostic games cannot load projects on cooked platforms - try running BaseGame."));
         }
         CopyProjectName(CompiledProjectName, Requested);
     }

@@ -64,7 +64,8 @@ bool Engine::Detail::LoadProjectModules(const FProjectDescriptor& Descriptor)
         {
         case EModuleLoadResult::NotFound:
             UE_LOG(LogModuleManager, Error,
-                   TEXT("The game module '%s' could not be found. Please ensure that this module exists and that it is compiled."),
+                   TEXT("The game module '%s' could not be found. Please ensure that this module exists and that it is "
+                        "compiled."),
                    *Name);
             return false;
         case EModuleLoadResult::FailedToInitialize:

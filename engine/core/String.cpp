@@ -22,9 +22,8 @@ TCHAR FoldCase(TCHAR Character)
 
 bool EqualsIgnoreCase(std::u16string_view Left, std::u16string_view Right)
 {
-    return Left.size() == Right.size() &&
-           std::equal(Left.begin(), Left.end(), Right.begin(),
-                      [](TCHAR A, TCHAR B) { return FoldCase(A) == FoldCase(B); });
+    return Left.size() == Right.size() && std::equal(Left.begin(), Left.end(), Right.begin(),
+                                                     [](TCHAR A, TCHAR B) { return FoldCase(A) == FoldCase(B); });
 }
 
 bool FString::Equals(const FString& Other, bool bIgnoreCase) const

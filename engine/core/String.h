@@ -25,11 +25,32 @@ public:
     const std::u16string& Str() const { return Data; }
     std::u16string_view View() const { return Data; }
 
-    FString& operator+=(const FString& Other) { Data += Other.Data; return *this; }
-    FString& operator+=(const TCHAR* Other) { if (Other) Data += Other; return *this; }
-    FString& operator+=(TCHAR Character) { Data += Character; return *this; }
-    friend FString operator+(FString Left, const FString& Right) { Left += Right; return Left; }
-    friend FString operator+(FString Left, const TCHAR* Right) { Left += Right; return Left; }
+    FString& operator+=(const FString& Other)
+    {
+        Data += Other.Data;
+        return *this;
+    }
+    FString& operator+=(const TCHAR* Other)
+    {
+        if (Other)
+            Data += Other;
+        return *this;
+    }
+    FString& operator+=(TCHAR Character)
+    {
+        Data += Character;
+        return *this;
+    }
+    friend FString operator+(FString Left, const FString& Right)
+    {
+        Left += Right;
+        return Left;
+    }
+    friend FString operator+(FString Left, const TCHAR* Right)
+    {
+        Left += Right;
+        return Left;
+    }
 
     bool operator==(const FString& Other) const { return Data == Other.Data; }
     bool Equals(const FString& Other, bool bIgnoreCase) const;

@@ -111,11 +111,13 @@ void AppendInteger(std::u16string& Out, const FFormatSpec& Spec, va_list& Argume
     }
     else if (Spec.Length == "l" || Spec.Length == "z" || Spec.Length == "t")
     {
-        bSigned ? AppendNumber(Out, Spec, va_arg(Arguments, long)) : AppendNumber(Out, Spec, va_arg(Arguments, unsigned long));
+        bSigned ? AppendNumber(Out, Spec, va_arg(Arguments, long))
+                : AppendNumber(Out, Spec, va_arg(Arguments, unsigned long));
     }
     else
     {
-        bSigned ? AppendNumber(Out, Spec, va_arg(Arguments, int)) : AppendNumber(Out, Spec, va_arg(Arguments, unsigned));
+        bSigned ? AppendNumber(Out, Spec, va_arg(Arguments, int))
+                : AppendNumber(Out, Spec, va_arg(Arguments, unsigned));
     }
 }
 
@@ -135,18 +137,20 @@ void AppendConversion(std::u16string& Out, const FFormatSpec& Spec, va_list& Arg
         AppendPadded(Out, std::u16string_view(&Character, 1), Spec);
         break;
     }
-    case 'd': case 'i': case 'u': case 'x': case 'X': case 'o':
-        AppendInteger(Out, Spec, Arguments);
-        break;
-    case 'f': case 'F': case 'e': case 'E': case 'g': case 'G':
-        AppendNumber(Out, Spec, va_arg(Arguments, double));
-        break;
-    case 'p':
-        AppendNumber(Out, Spec, va_arg(Arguments, void*));
-        break;
-    case '%':
-        Out += u'%';
-        break;
+    case 'd':
+    case 'i':
+    case 'u':
+    case 'x':
+    case 'X':
+    case 'o': AppendInteger(Out, Spec, Arguments); break;
+    case 'f':
+    case 'F':
+    case 'e':
+    case 'E':
+    case 'g':
+    case 'G': AppendNumber(Out, Spec, va_arg(Arguments, double)); break;
+    case 'p': AppendNumber(Out, Spec, va_arg(Arguments, void*)); break;
+    case '%': Out += u'%'; break;
     default:
         // An unknown conversion is shown as written rather than consuming an argument.
         Out += FString::FromUtf8(NarrowFormat(Spec));

@@ -9,9 +9,9 @@ namespace
 {
 constexpr FClassDescriptor AnimMontageDescriptor =
     MakeEngineClassDescriptor<UAnimMontage, &BuildEnginePackage>(EngineAssetDescriptorFlags);
-constexpr FEngineClassParams AnimMontageParams{&GetEnginePackageName,         TEXT("UAnimMontage"),
-                                          CLASS_Intrinsic,               TEXT("Engine"),
-                                          &UObject::AddReferencedObjects, &UObject::GetOrRegisterClass};
+constexpr FEngineClassParams AnimMontageParams{
+    &GetEnginePackageName, TEXT("UAnimMontage"),           CLASS_Intrinsic,
+    TEXT("Engine"),        &UObject::AddReferencedObjects, &UObject::GetOrRegisterClass};
 } // namespace
 
 IMPLEMENT_ENGINE_CLASS(UAnimMontage, AnimMontageParams, AnimMontageDescriptor)

@@ -21,18 +21,19 @@ namespace
 {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-constexpr FObjectPropertyDescriptor CapsuleComponentProperty = EngineObjectProperty(
-    "CapsuleComponent",
-    CPF_Edit | CPF_BlueprintVisible | CPF_ExportObject | CPF_BlueprintReadOnly | CPF_EditConst |
-        CPF_InstancedReference | CPF_NativeAccessSpecifierPublic,
-    offsetof(ACharacter, CapsuleComponent), &UCapsuleComponent::GetOrRegisterClass);
+constexpr FObjectPropertyDescriptor CapsuleComponentProperty =
+    EngineObjectProperty("CapsuleComponent",
+                         CPF_Edit | CPF_BlueprintVisible | CPF_ExportObject | CPF_BlueprintReadOnly | CPF_EditConst |
+                             CPF_InstancedReference | CPF_NativeAccessSpecifierPublic,
+                         offsetof(ACharacter, CapsuleComponent), &UCapsuleComponent::GetOrRegisterClass);
 #pragma GCC diagnostic pop
 
 constexpr const FPropertyDescriptor* CharacterProperties[] = {&CapsuleComponentProperty};
 constexpr FClassDescriptor CharacterDescriptor = MakeEngineClassDescriptor<ACharacter, &BuildEnginePackage>(
     EngineClassDescriptorFlags, CharacterProperties, std::size(CharacterProperties));
-constexpr FEngineClassParams CharacterParams{&GetEnginePackageName, TEXT("ACharacter"), CLASS_Intrinsic, TEXT("Game"),
-                                             &AActor::AddReferencedObjects, &APawn::GetOrRegisterClass};
+constexpr FEngineClassParams CharacterParams{
+    &GetEnginePackageName,         TEXT("ACharacter"),        CLASS_Intrinsic, TEXT("Game"),
+    &AActor::AddReferencedObjects, &APawn::GetOrRegisterClass};
 } // namespace
 
 IMPLEMENT_ENGINE_CLASS(ACharacter, CharacterParams, CharacterDescriptor)

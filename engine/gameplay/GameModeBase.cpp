@@ -23,8 +23,8 @@ constexpr EPropertyFlags ClassDefaultFlags =
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-constexpr FClassPropertyDescriptor HUDClassProperty = EngineClassProperty(
-    "HUDClass", ClassDefaultFlags, offsetof(AGameModeBase, HUDClass), &AHUD::GetOrRegisterClass);
+constexpr FClassPropertyDescriptor HUDClassProperty =
+    EngineClassProperty("HUDClass", ClassDefaultFlags, offsetof(AGameModeBase, HUDClass), &AHUD::GetOrRegisterClass);
 constexpr FClassPropertyDescriptor DefaultPawnClassProperty = EngineClassProperty(
     "DefaultPawnClass", ClassDefaultFlags, offsetof(AGameModeBase, DefaultPawnClass), &APawn::GetOrRegisterClass);
 #pragma GCC diagnostic pop
@@ -38,7 +38,7 @@ static_assert(GameModeRegistrationFlags == 0x10000008 && GameModeDescriptorFlags
 constexpr FClassDescriptor GameModeDescriptor = MakeEngineClassDescriptor<AGameModeBase, &BuildEnginePackage>(
     GameModeDescriptorFlags, GameModeProperties, std::size(GameModeProperties));
 constexpr FEngineClassParams GameModeParams{&GetEnginePackageName,         TEXT("AGameModeBase"),
-                                            GameModeRegistrationFlags,      TEXT("Game"),
+                                            GameModeRegistrationFlags,     TEXT("Game"),
                                             &AActor::AddReferencedObjects, &AActor::GetOrRegisterClass};
 } // namespace
 

@@ -16,7 +16,8 @@ constexpr EClassFlags HUDDescriptorFlags =
 static_assert(HUDRegistrationFlags == 0x1000000C && HUDDescriptorFlags == 0x009002AC);
 
 constexpr FClassDescriptor HUDDescriptor = MakeEngineClassDescriptor<AHUD, &BuildEnginePackage>(HUDDescriptorFlags);
-constexpr FEngineClassParams HUDParams{&GetEnginePackageName, TEXT("AHUD"), HUDRegistrationFlags, TEXT("Game"),
+constexpr FEngineClassParams HUDParams{&GetEnginePackageName,         TEXT("AHUD"),
+                                       HUDRegistrationFlags,          TEXT("Game"),
                                        &AActor::AddReferencedObjects, &AActor::GetOrRegisterClass};
 } // namespace
 

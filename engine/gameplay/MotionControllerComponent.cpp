@@ -9,13 +9,9 @@ namespace
 {
 constexpr FClassDescriptor MotionControllerComponentDescriptor =
     MakeEngineClassDescriptor<UMotionControllerComponent, &BuildEnginePackage>(EngineComponentDescriptorFlags);
-constexpr FEngineClassParams MotionControllerComponentParams{&GetEnginePackageName,
-                                                             TEXT("UMotionControllerComponent"),
-                                                             CLASS_Intrinsic,
-                                                             TEXT("Engine"),
-                                                             &UObject::AddReferencedObjects,
-                                                             &UPrimitiveComponent::GetOrRegisterClass};
+constexpr FEngineClassParams MotionControllerComponentParams{
+    &GetEnginePackageName, TEXT("UMotionControllerComponent"), CLASS_Intrinsic,
+    TEXT("Engine"),        &UObject::AddReferencedObjects,     &UPrimitiveComponent::GetOrRegisterClass};
 } // namespace
 
-IMPLEMENT_ENGINE_CLASS(UMotionControllerComponent, MotionControllerComponentParams,
-                       MotionControllerComponentDescriptor)
+IMPLEMENT_ENGINE_CLASS(UMotionControllerComponent, MotionControllerComponentParams, MotionControllerComponentDescriptor)

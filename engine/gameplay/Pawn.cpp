@@ -11,8 +11,9 @@ namespace
 {
 constexpr FClassDescriptor PawnDescriptor =
     MakeEngineClassDescriptor<APawn, &BuildEnginePackage>(EngineClassDescriptorFlags);
-constexpr FEngineClassParams PawnParams{&GetEnginePackageName, TEXT("APawn"), CLASS_Intrinsic, TEXT("Game"),
-                                        &AActor::AddReferencedObjects, &AActor::GetOrRegisterClass};
+constexpr FEngineClassParams PawnParams{
+    &GetEnginePackageName,      TEXT("APawn"), CLASS_Intrinsic, TEXT("Game"), &AActor::AddReferencedObjects,
+    &AActor::GetOrRegisterClass};
 } // namespace
 
 IMPLEMENT_ENGINE_CLASS(APawn, PawnParams, PawnDescriptor)

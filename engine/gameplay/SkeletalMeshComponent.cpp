@@ -9,12 +9,9 @@ namespace
 {
 constexpr FClassDescriptor SkeletalMeshComponentDescriptor =
     MakeEngineClassDescriptor<USkeletalMeshComponent, &BuildEnginePackage>(EngineComponentDescriptorFlags);
-constexpr FEngineClassParams SkeletalMeshComponentParams{&GetEnginePackageName,
-                                                         TEXT("USkeletalMeshComponent"),
-                                                         CLASS_Intrinsic,
-                                                         TEXT("Engine"),
-                                                         &UObject::AddReferencedObjects,
-                                                         &UPrimitiveComponent::GetOrRegisterClass};
+constexpr FEngineClassParams SkeletalMeshComponentParams{
+    &GetEnginePackageName, TEXT("USkeletalMeshComponent"), CLASS_Intrinsic,
+    TEXT("Engine"),        &UObject::AddReferencedObjects, &UPrimitiveComponent::GetOrRegisterClass};
 } // namespace
 
 IMPLEMENT_ENGINE_CLASS(USkeletalMeshComponent, SkeletalMeshComponentParams, SkeletalMeshComponentDescriptor)

@@ -9,9 +9,9 @@ namespace
 {
 constexpr FClassDescriptor SoundBaseDescriptor =
     MakeEngineClassDescriptor<USoundBase, &BuildEnginePackage>(EngineAssetDescriptorFlags);
-constexpr FEngineClassParams SoundBaseParams{&GetEnginePackageName,         TEXT("USoundBase"),
-                                          CLASS_Intrinsic,               TEXT("Engine"),
-                                          &UObject::AddReferencedObjects, &UObject::GetOrRegisterClass};
+constexpr FEngineClassParams SoundBaseParams{
+    &GetEnginePackageName,          TEXT("USoundBase"),          CLASS_Intrinsic, TEXT("Engine"),
+    &UObject::AddReferencedObjects, &UObject::GetOrRegisterClass};
 } // namespace
 
 IMPLEMENT_ENGINE_CLASS(USoundBase, SoundBaseParams, SoundBaseDescriptor)

@@ -9,9 +9,9 @@ namespace
 {
 constexpr FClassDescriptor Texture2DDescriptor =
     MakeEngineClassDescriptor<UTexture2D, &BuildEnginePackage>(EngineAssetDescriptorFlags);
-constexpr FEngineClassParams Texture2DParams{&GetEnginePackageName,         TEXT("UTexture2D"),
-                                          CLASS_Intrinsic,               TEXT("Engine"),
-                                          &UObject::AddReferencedObjects, &UObject::GetOrRegisterClass};
+constexpr FEngineClassParams Texture2DParams{
+    &GetEnginePackageName,          TEXT("UTexture2D"),          CLASS_Intrinsic, TEXT("Engine"),
+    &UObject::AddReferencedObjects, &UObject::GetOrRegisterClass};
 } // namespace
 
 IMPLEMENT_ENGINE_CLASS(UTexture2D, Texture2DParams, Texture2DDescriptor)

@@ -87,11 +87,8 @@ UClass::UClass(uint32 InSize, uint32 InAlignment, EClassFlags InClassFlags, ECla
                FName InClassConfigName, FClassConstructor InClassConstructor,
                FClassVTableHelperCtorCaller InClassVTableHelperCtorCaller,
                FClassAddReferencedObjects InClassAddReferencedObjects)
-    : ClassFlags(InClassFlags),
-      ClassCastFlags(InClassCastFlags),
-      ClassConfigName(InClassConfigName),
-      ClassConstructor(InClassConstructor),
-      ClassVTableHelperCtorCaller(InClassVTableHelperCtorCaller),
+    : ClassFlags(InClassFlags), ClassCastFlags(InClassCastFlags), ClassConfigName(InClassConfigName),
+      ClassConstructor(InClassConstructor), ClassVTableHelperCtorCaller(InClassVTableHelperCtorCaller),
       ClassAddReferencedObjects(InClassAddReferencedObjects)
 {
     SetLayout(static_cast<int32>(InSize), static_cast<int32>(InAlignment));

@@ -14,8 +14,8 @@ constexpr EClassFlags CoreDescriptorFlags = CLASS_Native | CLASS_RequiredAPI | C
 constexpr FEngineClassParams CoreClass(const TCHAR* NameWithPrefix, FClassAddReferencedObjects AddReferencedObjects,
                                        FClassLookup SuperClassLookup)
 {
-    return {&GetCoreUObjectPackageName, NameWithPrefix, CLASS_Intrinsic, TEXT("Engine"), AddReferencedObjects,
-            SuperClassLookup};
+    return {&GetCoreUObjectPackageName, NameWithPrefix,  CLASS_Intrinsic, TEXT("Engine"),
+            AddReferencedObjects,       SuperClassLookup};
 }
 
 template <class T>
@@ -53,12 +53,12 @@ constexpr FEngineClassParams BoolPropertyParams =
     CoreClass(TEXT("UBoolProperty"), &UBoolProperty::AddReferencedObjects, &UProperty::GetOrRegisterClass);
 constexpr FEngineClassParams ObjectPropertyParams =
     CoreClass(TEXT("UObjectProperty"), &UObjectProperty::AddReferencedObjects, &UProperty::GetOrRegisterClass);
-constexpr FEngineClassParams ClassPropertyParams = CoreClass(
-    TEXT("UClassProperty"), &UClassProperty::AddReferencedObjects, &UObjectProperty::GetOrRegisterClass);
+constexpr FEngineClassParams ClassPropertyParams =
+    CoreClass(TEXT("UClassProperty"), &UClassProperty::AddReferencedObjects, &UObjectProperty::GetOrRegisterClass);
 constexpr FEngineClassParams StructPropertyParams =
     CoreClass(TEXT("UStructProperty"), &UStructProperty::AddReferencedObjects, &UProperty::GetOrRegisterClass);
-constexpr FEngineClassParams GCObjectReferencerParams = CoreClass(
-    TEXT("UGCObjectReferencer"), &UGCObjectReferencer::AddReferencedObjects, &UObject::GetOrRegisterClass);
+constexpr FEngineClassParams GCObjectReferencerParams =
+    CoreClass(TEXT("UGCObjectReferencer"), &UGCObjectReferencer::AddReferencedObjects, &UObject::GetOrRegisterClass);
 
 constexpr FPackageDescriptor CoreUObjectPackageDescriptor{"/Script/CoreUObject", nullptr, 0, PKG_CompiledIn, 0, 0};
 UPackage* CoreUObjectPackage = nullptr;

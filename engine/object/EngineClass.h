@@ -30,8 +30,8 @@ struct TEngineClass
             RegisterReflectedClass(Params.PackageName(), Params.NameWithPrefix + 1, RegisteredClass,
                                    &T::RegisterNativeFunctions, sizeof(T), alignof(T), Params.RegistrationFlags,
                                    CASTCLASS_None, Params.ConfigName, &T::ConstructInPlace, &NoVTableHelperObject,
-                                   Params.AddReferencedObjects, Params.SuperClassLookup,
-                                   &UObject::GetOrRegisterClass, false);
+                                   Params.AddReferencedObjects, Params.SuperClassLookup, &UObject::GetOrRegisterClass,
+                                   false);
         }
         return RegisteredClass;
     }
@@ -131,12 +131,18 @@ constexpr FClassDescriptor MakeEngineClassDescriptor(EClassFlags ClassFlags,
 
 // The four operations of an engine class with a default constructor and no
 // native functions, and its registrant.
-#define IMPLEMENT_ENGINE_CLASS(TClass, Params, Descriptor)                                                \
-    UClass* TClass::RegisterOnFirstCall() { return TEngineClass<TClass>::Register(Params, RegisteredClass); } \
-    UClass* TClass::BuildReflectedClass() { return TEngineClass<TClass>::Build(Descriptor); }            \
-    void TClass::ConstructInPlace(const FObjectInitializer& ObjectInitializer)                            \
-    {                                                                                                     \
-        ConstructDefaultInPlace<TClass>(ObjectInitializer);                                               \
-    }                                                                                                     \
-    void TClass::RegisterNativeFunctions() {}                                                             \
+#define IMPLEMENT_ENGINE_CLASS(TClass, Params, Descriptor) \
+    UClass* TClass::RegisterOnFirstCall() \
+    { \
+        return TEngineClass<TClass>::Register(Params, RegisteredClass); \
+    } \
+    UClass* TClass::BuildReflectedClass() \
+    { \
+        return TEngineClass<TClass>::Build(Descriptor); \
+    } \
+    void TClass::ConstructInPlace(const FObjectInitializer& ObjectInitializer) \
+    { \
+        ConstructDefaultInPlace<TClass>(ObjectInitializer); \
+    } \
+    void TClass::RegisterNativeFunctions() {} \
     static const TEngineClassRegistrant<TClass> TClass##Registrant(Params);

@@ -46,11 +46,8 @@ void CallOfScriptFunction(UObject*, FFrame& Stack, void*)
 } // namespace
 
 UFunction::UFunction(EFunctionFlags InFunctionFlags, int32 InParmsSize, uint16 InRPCId, uint16 InRPCResponseId)
-    : FunctionFlags(InFunctionFlags),
-      RPCId(InRPCId),
-      RPCResponseId(InRPCResponseId),
-      OwnerClass(Cast<UClass>(GetOuter())),
-      ParmsSize(InParmsSize)
+    : FunctionFlags(InFunctionFlags), RPCId(InRPCId), RPCResponseId(InRPCResponseId),
+      OwnerClass(Cast<UClass>(GetOuter())), ParmsSize(InParmsSize)
 {
     SetLayout(InParmsSize, 1);
 }
@@ -100,4 +97,3 @@ void UFunction::Link()
                            static_cast<int32>(OutParms.size()), MaxOutParms);
     }
 }
-

@@ -15,11 +15,8 @@ DEFINE_LOG_CATEGORY(LogScript);
 using namespace Engine::Detail;
 
 UObjectBase::UObjectBase(const FObjectInitializer& ObjectInitializer)
-    : ObjectFlags(ObjectInitializer.GetFlags()),
-      InternalIndex(-1),
-      ClassPrivate(ObjectInitializer.GetClass()),
-      NamePrivate(ObjectInitializer.GetName()),
-      OuterPrivate(ObjectInitializer.GetOuter())
+    : ObjectFlags(ObjectInitializer.GetFlags()), InternalIndex(-1), ClassPrivate(ObjectInitializer.GetClass()),
+      NamePrivate(ObjectInitializer.GetName()), OuterPrivate(ObjectInitializer.GetOuter())
 {
     UObject* const Object = ObjectInitializer.GetObj();
     if (static_cast<void*>(Object) != static_cast<void*>(this))
@@ -61,8 +58,7 @@ FString UObject::GetPathName() const
     {
         return GetName();
     }
-    const bool bOuterIsTopLevel =
-        !Outer->IsA<UPackage>() && Outer->GetOuter() && Outer->GetOuter()->IsA<UPackage>();
+    const bool bOuterIsTopLevel = !Outer->IsA<UPackage>() && Outer->GetOuter() && Outer->GetOuter()->IsA<UPackage>();
     FString Path = Outer->GetPathName();
     Path += bOuterIsTopLevel ? TEXT(':') : TEXT('.');
     Path += GetName();

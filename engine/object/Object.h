@@ -49,7 +49,6 @@ class UObject : public UObjectBase
     // The object base has no reflected base of its own.
     DECLARE_REFLECTED_CLASS(UObject, UObjectBase)
 public:
-
     // Objects are made by NewObject (or the engine's registration), never
     // directly: both constructors take their record from the initializer
     // of the construction under way.

@@ -119,7 +119,8 @@ void Remove(UObject* Object, const UObject* Outer, FName Name)
         Tables.ByOuterAndName.erase(Found);
     }
     const auto FoundClass = Tables.ClassesByName.find(Name);
-    if (FoundClass != Tables.ClassesByName.end() && static_cast<void*>(FoundClass->second) == static_cast<void*>(Object))
+    if (FoundClass != Tables.ClassesByName.end() &&
+        static_cast<void*>(FoundClass->second) == static_cast<void*>(Object))
     {
         Tables.ClassesByName.erase(FoundClass);
     }

@@ -8,14 +8,12 @@
 // need; a flag word keeps its enumeration type through | & ^ ~.
 template <class TEnum>
 struct TIsFlagEnum : std::false_type
-{
-};
+{};
 
-#define VUSK_FLAG_ENUM(TEnum)                  \
-    template <>                                \
+#define VUSK_FLAG_ENUM(TEnum) \
+    template <> \
     struct TIsFlagEnum<TEnum> : std::true_type \
-    {                                          \
-    };
+    {};
 
 template <class TEnum>
 concept CFlagEnum = TIsFlagEnum<TEnum>::value;

@@ -32,7 +32,8 @@ public:
     T* CreateDefaultSubobject(UObject* SubobjectOuter, FName SubobjectName, bool bTransient = false) const
     {
         UClass* const ReturnType = T::GetOrRegisterClass();
-        return static_cast<T*>(CreateDefaultSubobject(SubobjectOuter, SubobjectName, ReturnType, ReturnType, true, bTransient));
+        return static_cast<T*>(
+            CreateDefaultSubobject(SubobjectOuter, SubobjectName, ReturnType, ReturnType, true, bTransient));
     }
 
     // The initializer of the innermost construction on this thread; a fatal

@@ -21,8 +21,7 @@ UPackage* CreatePackage(const FString& PackageName)
 
 UPackage* GetTransientPackage()
 {
-    static UPackage* const TransientPackage = []
-    {
+    static UPackage* const TransientPackage = [] {
         UPackage* const Package = CreatePackage(FString(TEXT("/Engine/Transient")));
         Package->SetFlags(RF_Transient);
         Package->AddToRoot();

@@ -6,13 +6,11 @@
 
 UProperty::UProperty(EPropertyFlags InPropertyFlags, int32 InOffset, int32 InArrayDim, FName InRepNotifyFunc)
     : PropertyFlags(InPropertyFlags), ArrayDim(InArrayDim), RepNotifyFunc(InRepNotifyFunc), Offset(InOffset)
-{
-}
+{}
 
 void UProperty::EmitReferenceOffsets(std::vector<int32>&, int32) const {}
 
-UFloatProperty::UFloatProperty(EPropertyFlags InPropertyFlags, int32 InOffset, int32 InArrayDim,
-                               FName InRepNotifyFunc)
+UFloatProperty::UFloatProperty(EPropertyFlags InPropertyFlags, int32 InOffset, int32 InArrayDim, FName InRepNotifyFunc)
     : UProperty(InPropertyFlags, InOffset, InArrayDim, InRepNotifyFunc)
 {
     ElementSize = sizeof(float);
@@ -85,12 +83,10 @@ void UObjectProperty::EmitReferenceOffsets(std::vector<int32>& Offsets, int32 Ba
     }
 }
 
-UClassProperty::UClassProperty(EPropertyFlags InPropertyFlags, int32 InOffset, int32 InArrayDim,
-                               FName InRepNotifyFunc, UClass* InMetaClass, UClass* InClassOfClasses)
-    : UObjectProperty(InPropertyFlags, InOffset, InArrayDim, InRepNotifyFunc, InClassOfClasses),
-      MetaClass(InMetaClass)
-{
-}
+UClassProperty::UClassProperty(EPropertyFlags InPropertyFlags, int32 InOffset, int32 InArrayDim, FName InRepNotifyFunc,
+                               UClass* InMetaClass, UClass* InClassOfClasses)
+    : UObjectProperty(InPropertyFlags, InOffset, InArrayDim, InRepNotifyFunc, InClassOfClasses), MetaClass(InMetaClass)
+{}
 
 UStructProperty::UStructProperty(EPropertyFlags InPropertyFlags, int32 InOffset, int32 InArrayDim,
                                  FName InRepNotifyFunc, UScriptStruct* InStruct)

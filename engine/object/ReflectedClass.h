@@ -24,19 +24,22 @@ using FNativeFuncPtr = void (*)(UObject* Context, FFrame& Stack, void* Result);
 // live in the class's registration unit, next to its descriptors, which may
 // read the class's private members through the friend template. After the
 // first call, the class lookup is one test of the cached class.
-#define DECLARE_REFLECTED_CLASS(TClass, TSuperClass)                                \
-public:                                                                             \
-    using ThisClass = TClass;                                                       \
-    using Super = TSuperClass;                                                      \
-    static UClass* GetOrRegisterClass() { return RegisteredClass ? RegisteredClass : RegisterOnFirstCall(); } \
-    static UClass* BuildReflectedClass();                                           \
-    static void ConstructInPlace(const FObjectInitializer& ObjectInitializer);      \
-    static void RegisterNativeFunctions();                                          \
-    template <class>                                                                \
-    friend struct TClassReflection;                                                 \
-                                                                                    \
-private:                                                                            \
-    static UClass* RegisterOnFirstCall();                                           \
+#define DECLARE_REFLECTED_CLASS(TClass, TSuperClass) \
+public: \
+    using ThisClass = TClass; \
+    using Super = TSuperClass; \
+    static UClass* GetOrRegisterClass() \
+    { \
+        return RegisteredClass ? RegisteredClass : RegisterOnFirstCall(); \
+    } \
+    static UClass* BuildReflectedClass(); \
+    static void ConstructInPlace(const FObjectInitializer& ObjectInitializer); \
+    static void RegisterNativeFunctions(); \
+    template <class> \
+    friend struct TClassReflection; \
+\
+private: \
+    static UClass* RegisterOnFirstCall(); \
     static inline UClass* RegisteredClass = nullptr;
 
 // Specialised by each class's registration unit to hold its descriptors.
@@ -47,5 +50,4 @@ struct TClassReflection;
 // of code, so no class makes an object for it; the callback slot is kept
 // because the registration passes it.
 class FVTableHelper
-{
-};
+{};

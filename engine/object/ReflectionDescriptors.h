@@ -1,7 +1,7 @@
 #pragma once
 
-#include "object/ObjectFlags.h"
 #include "object/Class.h"
+#include "object/ObjectFlags.h"
 #include "object/Package.h"
 
 // The constant descriptors from which the engine builds reflected classes,

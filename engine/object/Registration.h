@@ -33,8 +33,7 @@ void AddDeferredConstruction(UClass* (*BuildFunction)(), UClass* (*LookupFunctio
 void RegisterReflectedClass(const TCHAR* PackageName, const TCHAR* Name, UClass*& ReturnClass,
                             FClassRegisterNativeFunctions RegisterNativeFunctions, uint32 Size, uint32 Alignment,
                             EClassFlags ClassFlags, EClassCastFlags ClassCastFlags, const TCHAR* ConfigName,
-                            FClassConstructor ClassConstructor,
-                            FClassVTableHelperCtorCaller VTableHelperCtorCaller,
+                            FClassConstructor ClassConstructor, FClassVTableHelperCtorCaller VTableHelperCtorCaller,
                             FClassAddReferencedObjects AddReferencedObjects, FClassLookup SuperClassLookup,
                             FClassLookup WithinClassLookup, bool bIsDynamic);
 

@@ -34,14 +34,10 @@ struct FFrame
     // Without a property chain the reads start at Node's first parameter.
     FFrame(UObject* InObject, UFunction* InNode, void* InLocals, FFrame* InPreviousFrame = nullptr,
            UField* InPropertyChainForCompiledIn = nullptr)
-        : Node(InNode),
-          Object(InObject),
-          Locals(static_cast<uint8*>(InLocals)),
-          PreviousFrame(InPreviousFrame),
+        : Node(InNode), Object(InObject), Locals(static_cast<uint8*>(InLocals)), PreviousFrame(InPreviousFrame),
           PropertyChainForCompiledIn(InPropertyChainForCompiledIn || !InNode ? InPropertyChainForCompiledIn
-                                                                            : InNode->GetChildren())
-    {
-    }
+                                                                             : InNode->GetChildren())
+    {}
 
     // Evaluates the next expression into Result.
     void Step(UObject* Context, void* Result);

@@ -65,4 +65,3 @@ UClass* FindClassByName(FName ClassName);
 
 void ForEachObjectOfClass(const UClass* Class, const std::function<void(UObject*)>& Visit);
 std::vector<UObject*> GetObjectsWithOuter(const UObject* Outer);
-

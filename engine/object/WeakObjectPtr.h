@@ -16,7 +16,11 @@ struct FWeakObjectPtr
 
     UObject* Get() const;
     bool IsValid() const { return Get() != nullptr; }
-    void Reset() { ObjectIndex = 0; ObjectSerialNumber = 0; }
+    void Reset()
+    {
+        ObjectIndex = 0;
+        ObjectSerialNumber = 0;
+    }
 
     bool operator==(const FWeakObjectPtr& Other) const
     {

@@ -104,19 +104,20 @@ namespace
 {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-constexpr FFloatPropertyDescriptor InitialLifeSpanProperty = EngineFloatProperty(
-    "InitialLifeSpan", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
-    offsetof(AActor, InitialLifeSpan));
-constexpr FObjectPropertyDescriptor RootComponentProperty = EngineObjectProperty(
-    "RootComponent", CPF_ExportObject | CPF_InstancedReference | CPF_NativeAccessSpecifierPublic,
-    offsetof(AActor, RootComponent), &USceneComponent::GetOrRegisterClass);
+constexpr FFloatPropertyDescriptor InitialLifeSpanProperty =
+    EngineFloatProperty("InitialLifeSpan", CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic,
+                        offsetof(AActor, InitialLifeSpan));
+constexpr FObjectPropertyDescriptor RootComponentProperty =
+    EngineObjectProperty("RootComponent", CPF_ExportObject | CPF_InstancedReference | CPF_NativeAccessSpecifierPublic,
+                         offsetof(AActor, RootComponent), &USceneComponent::GetOrRegisterClass);
 #pragma GCC diagnostic pop
 
 constexpr const FPropertyDescriptor* ActorProperties[] = {&InitialLifeSpanProperty, &RootComponentProperty};
 constexpr FClassDescriptor ActorDescriptor = MakeEngineClassDescriptor<AActor, &BuildEnginePackage>(
     EngineClassDescriptorFlags, ActorProperties, std::size(ActorProperties));
-constexpr FEngineClassParams ActorParams{&GetEnginePackageName, TEXT("AActor"), CLASS_Intrinsic, TEXT("Engine"),
-                                         &AActor::AddReferencedObjects, &UObject::GetOrRegisterClass};
+constexpr FEngineClassParams ActorParams{
+    &GetEnginePackageName,       TEXT("AActor"), CLASS_Intrinsic, TEXT("Engine"), &AActor::AddReferencedObjects,
+    &UObject::GetOrRegisterClass};
 } // namespace
 
 IMPLEMENT_ENGINE_CLASS(AActor, ActorParams, ActorDescriptor)

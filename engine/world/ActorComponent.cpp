@@ -53,9 +53,9 @@ namespace
 {
 constexpr FClassDescriptor ActorComponentDescriptor =
     MakeEngineClassDescriptor<UActorComponent, &BuildEnginePackage>(EngineComponentDescriptorFlags);
-constexpr FEngineClassParams ActorComponentParams{&GetEnginePackageName,         TEXT("UActorComponent"),
-                                                  CLASS_Intrinsic,               TEXT("Engine"),
-                                                  &UObject::AddReferencedObjects, &UObject::GetOrRegisterClass};
+constexpr FEngineClassParams ActorComponentParams{
+    &GetEnginePackageName, TEXT("UActorComponent"),        CLASS_Intrinsic,
+    TEXT("Engine"),        &UObject::AddReferencedObjects, &UObject::GetOrRegisterClass};
 } // namespace
 
 IMPLEMENT_ENGINE_CLASS(UActorComponent, ActorComponentParams, ActorComponentDescriptor)

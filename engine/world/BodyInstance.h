@@ -32,7 +32,10 @@ struct FBodyInstance
     void SetObjectType(ECollisionChannel Channel);
     void SetResponseToChannel(ECollisionChannel Channel, ECollisionResponse NewResponse);
     void SetResponseToAllChannels(ECollisionResponse NewResponse);
-    ECollisionResponse GetResponseToChannel(ECollisionChannel Channel) const { return CollisionResponses.GetResponse(Channel); }
+    ECollisionResponse GetResponseToChannel(ECollisionChannel Channel) const
+    {
+        return CollisionResponses.GetResponse(Channel);
+    }
     void SetInstanceSimulatePhysics(bool bSimulate);
 
     // Simulating in a world: the setting alone is not enough.

@@ -27,9 +27,12 @@ constexpr FStructPropertyDescriptor BoxExtentProperty = EngineStructProperty(
 constexpr const FPropertyDescriptor* BoxComponentProperties[] = {&BoxExtentProperty};
 constexpr FClassDescriptor BoxComponentDescriptor = MakeEngineClassDescriptor<UBoxComponent, &BuildEnginePackage>(
     EngineComponentDescriptorFlags, BoxComponentProperties, std::size(BoxComponentProperties));
-constexpr FEngineClassParams BoxComponentParams{&GetEnginePackageName,         TEXT("UBoxComponent"),
-                                                CLASS_Intrinsic,               TEXT("Engine"),
-                                                &USceneComponent::AddReferencedObjects, &UPrimitiveComponent::GetOrRegisterClass};
+constexpr FEngineClassParams BoxComponentParams{&GetEnginePackageName,
+                                                TEXT("UBoxComponent"),
+                                                CLASS_Intrinsic,
+                                                TEXT("Engine"),
+                                                &USceneComponent::AddReferencedObjects,
+                                                &UPrimitiveComponent::GetOrRegisterClass};
 } // namespace
 
 IMPLEMENT_ENGINE_CLASS(UBoxComponent, BoxComponentParams, BoxComponentDescriptor)

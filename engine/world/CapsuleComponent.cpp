@@ -32,9 +32,12 @@ constexpr const FPropertyDescriptor* CapsuleComponentProperties[] = {&CapsuleRad
 constexpr FClassDescriptor CapsuleComponentDescriptor =
     MakeEngineClassDescriptor<UCapsuleComponent, &BuildEnginePackage>(
         EngineComponentDescriptorFlags, CapsuleComponentProperties, std::size(CapsuleComponentProperties));
-constexpr FEngineClassParams CapsuleComponentParams{&GetEnginePackageName,         TEXT("UCapsuleComponent"),
-                                                    CLASS_Intrinsic,               TEXT("Engine"),
-                                                    &USceneComponent::AddReferencedObjects, &UPrimitiveComponent::GetOrRegisterClass};
+constexpr FEngineClassParams CapsuleComponentParams{&GetEnginePackageName,
+                                                    TEXT("UCapsuleComponent"),
+                                                    CLASS_Intrinsic,
+                                                    TEXT("Engine"),
+                                                    &USceneComponent::AddReferencedObjects,
+                                                    &UPrimitiveComponent::GetOrRegisterClass};
 } // namespace
 
 IMPLEMENT_ENGINE_CLASS(UCapsuleComponent, CapsuleComponentParams, CapsuleComponentDescriptor)

@@ -56,12 +56,10 @@ struct FAttachmentTransformRules
     FAttachmentTransformRules() = default;
     FAttachmentTransformRules(EAttachmentRule Rule, bool bInWeldSimulatedBodies)
         : LocationRule(Rule), RotationRule(Rule), ScaleRule(Rule), bWeldSimulatedBodies(bInWeldSimulatedBodies)
-    {
-    }
-    FAttachmentTransformRules(EAttachmentRule InLocationRule, EAttachmentRule InRotationRule, EAttachmentRule InScaleRule,
-                              bool bInWeldSimulatedBodies)
+    {}
+    FAttachmentTransformRules(EAttachmentRule InLocationRule, EAttachmentRule InRotationRule,
+                              EAttachmentRule InScaleRule, bool bInWeldSimulatedBodies)
         : LocationRule(InLocationRule), RotationRule(InRotationRule), ScaleRule(InScaleRule),
           bWeldSimulatedBodies(bInWeldSimulatedBodies)
-    {
-    }
+    {}
 };

@@ -6,14 +6,9 @@
 namespace
 {
 constexpr FStructOps HitResultOps = MakeStructOps<FHitResult>();
-constexpr FStructDescriptor HitResultDescriptor{&AsDependency<&BuildEnginePackage>,
-                                                "HitResult",
-                                                sizeof(FHitResult),
-                                                alignof(FHitResult),
-                                                nullptr,
-                                                0,
-                                                RF_Public | RF_Transient | RF_MarkAsNative,
-                                                &HitResultOps};
+constexpr FStructDescriptor HitResultDescriptor{
+    &AsDependency<&BuildEnginePackage>,         "HitResult",  sizeof(FHitResult), alignof(FHitResult), nullptr, 0,
+    RF_Public | RF_Transient | RF_MarkAsNative, &HitResultOps};
 
 UScriptStruct* HitResultStruct = nullptr;
 } // namespace

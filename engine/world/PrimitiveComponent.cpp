@@ -105,7 +105,8 @@ void UPrimitiveComponent::OnRegister()
         return;
     }
     const FTransform& Transform = GetComponentTransform();
-    BodyInstance.InitBody(World->GetPhysicsScene(), Shape, Transform, static_cast<uint64>(GetOwner()->GetUniqueID()) + 1);
+    BodyInstance.InitBody(World->GetPhysicsScene(), Shape, Transform,
+                          static_cast<uint64>(GetOwner()->GetUniqueID()) + 1);
     if (BodyInstance.bSimulatePhysics)
     {
         World->SetComponentSimulating(this, true);

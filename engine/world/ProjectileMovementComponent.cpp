@@ -1,12 +1,12 @@
 #include "world/ProjectileMovementComponent.h"
 
 #include "object/EngineClass.h"
+#include "world/Actor.h"
 #include "world/CoreStructs.h"
 #include "world/EnginePackage.h"
 #include "world/HitResult.h"
 #include "world/SceneComponent.h"
 #include "world/World.h"
-#include "world/Actor.h"
 
 #include <cstddef>
 #include <iterator>
@@ -154,11 +154,10 @@ constexpr FBoolPropertyDescriptor InitialVelocityInLocalSpaceProperty =
                        &SetWholeBool<offsetof(UThis, bInitialVelocityInLocalSpace)>);
 constexpr FStructPropertyDescriptor VelocityProperty =
     EngineStructProperty("Velocity", SettingFlags, offsetof(UThis, Velocity), &TBaseStructure<FVector>::Get);
-constexpr FBoolPropertyDescriptor ShouldBounceProperty = EngineBoolProperty(
-    "bShouldBounce", SettingFlags, sizeof(UThis), &SetWholeBool<offsetof(UThis, bShouldBounce)>);
-constexpr FBoolPropertyDescriptor RotationFollowsVelocityProperty =
-    EngineBoolProperty("bRotationFollowsVelocity", SettingFlags, sizeof(UThis),
-                       &SetWholeBool<offsetof(UThis, bRotationFollowsVelocity)>);
+constexpr FBoolPropertyDescriptor ShouldBounceProperty =
+    EngineBoolProperty("bShouldBounce", SettingFlags, sizeof(UThis), &SetWholeBool<offsetof(UThis, bShouldBounce)>);
+constexpr FBoolPropertyDescriptor RotationFollowsVelocityProperty = EngineBoolProperty(
+    "bRotationFollowsVelocity", SettingFlags, sizeof(UThis), &SetWholeBool<offsetof(UThis, bRotationFollowsVelocity)>);
 constexpr FFloatPropertyDescriptor MaxSpeedProperty =
     EngineFloatProperty("MaxSpeed", SettingFlags, offsetof(UThis, MaxSpeed));
 constexpr FFloatPropertyDescriptor InitialSpeedProperty =
@@ -168,14 +167,18 @@ constexpr FObjectPropertyDescriptor UpdatedComponentProperty =
                          offsetof(UThis, UpdatedComponent), &USceneComponent::GetOrRegisterClass);
 #pragma GCC diagnostic pop
 
-constexpr const FPropertyDescriptor* ProjectileMovementProperties[] = {
-    &InitialVelocityInLocalSpaceProperty, &VelocityProperty,     &ShouldBounceProperty,    &RotationFollowsVelocityProperty,
-    &MaxSpeedProperty,                    &InitialSpeedProperty, &UpdatedComponentProperty};
+constexpr const FPropertyDescriptor* ProjectileMovementProperties[] = {&InitialVelocityInLocalSpaceProperty,
+                                                                       &VelocityProperty,
+                                                                       &ShouldBounceProperty,
+                                                                       &RotationFollowsVelocityProperty,
+                                                                       &MaxSpeedProperty,
+                                                                       &InitialSpeedProperty,
+                                                                       &UpdatedComponentProperty};
 constexpr FClassDescriptor ProjectileMovementDescriptor = MakeEngineClassDescriptor<UThis, &BuildEnginePackage>(
     EngineComponentDescriptorFlags, ProjectileMovementProperties, std::size(ProjectileMovementProperties));
-constexpr FEngineClassParams ProjectileMovementParams{&GetEnginePackageName,         TEXT("UProjectileMovementComponent"),
-                                                      CLASS_Intrinsic,               TEXT("Engine"),
-                                                      &UObject::AddReferencedObjects, &UActorComponent::GetOrRegisterClass};
+constexpr FEngineClassParams ProjectileMovementParams{
+    &GetEnginePackageName, TEXT("UProjectileMovementComponent"), CLASS_Intrinsic,
+    TEXT("Engine"),        &UObject::AddReferencedObjects,       &UActorComponent::GetOrRegisterClass};
 } // namespace
 
 IMPLEMENT_ENGINE_CLASS(UProjectileMovementComponent, ProjectileMovementParams, ProjectileMovementDescriptor)

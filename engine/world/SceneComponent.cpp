@@ -43,7 +43,8 @@ void USceneComponent::SetupAttachment(USceneComponent* Parent, FName SocketName)
     UpdateComponentToWorld();
 }
 
-bool USceneComponent::AttachToComponent(USceneComponent* Parent, const FAttachmentTransformRules& Rules, FName SocketName)
+bool USceneComponent::AttachToComponent(USceneComponent* Parent, const FAttachmentTransformRules& Rules,
+                                        FName SocketName)
 {
     // Attaching below itself or one of its own children would make a loop.
     for (const USceneComponent* Ancestor = Parent; Ancestor; Ancestor = Ancestor->AttachParent)
@@ -237,12 +238,14 @@ constexpr FStructPropertyDescriptor RelativeLocationProperty = EngineStructPrope
 
 constexpr const FPropertyDescriptor* SceneComponentProperties[] = {&AttachParentProperty, &RelativeScale3DProperty,
                                                                    &RelativeLocationProperty};
-constexpr FClassDescriptor SceneComponentDescriptor =
-    MakeEngineClassDescriptor<USceneComponent, &BuildEnginePackage>(
-        EngineComponentDescriptorFlags, SceneComponentProperties, std::size(SceneComponentProperties));
-constexpr FEngineClassParams SceneComponentParams{&GetEnginePackageName,         TEXT("USceneComponent"),
-                                                  CLASS_Intrinsic,               TEXT("Engine"),
-                                                  &USceneComponent::AddReferencedObjects, &UActorComponent::GetOrRegisterClass};
+constexpr FClassDescriptor SceneComponentDescriptor = MakeEngineClassDescriptor<USceneComponent, &BuildEnginePackage>(
+    EngineComponentDescriptorFlags, SceneComponentProperties, std::size(SceneComponentProperties));
+constexpr FEngineClassParams SceneComponentParams{&GetEnginePackageName,
+                                                  TEXT("USceneComponent"),
+                                                  CLASS_Intrinsic,
+                                                  TEXT("Engine"),
+                                                  &USceneComponent::AddReferencedObjects,
+                                                  &UActorComponent::GetOrRegisterClass};
 } // namespace
 
 IMPLEMENT_ENGINE_CLASS(USceneComponent, SceneComponentParams, SceneComponentDescriptor)

@@ -17,7 +17,8 @@ public:
 
     // In a constructor: attaches below Parent without moving anything yet.
     void SetupAttachment(USceneComponent* Parent, FName SocketName = NAME_None);
-    bool AttachToComponent(USceneComponent* Parent, const FAttachmentTransformRules& Rules, FName SocketName = NAME_None);
+    bool AttachToComponent(USceneComponent* Parent, const FAttachmentTransformRules& Rules,
+                           FName SocketName = NAME_None);
     void DetachFromParent();
     const std::vector<USceneComponent*>& GetAttachChildren() const { return AttachChildren; }
 

@@ -73,6 +73,7 @@ void FSparseDelegateStorage::Clear(const UObject* DelegateOwner)
 FName Engine::Detail::FunctionNameAfterScope(std::u16string_view QualifiedName)
 {
     const size_t Scope = QualifiedName.rfind(u"::");
-    const std::u16string_view Name = Scope == std::u16string_view::npos ? QualifiedName : QualifiedName.substr(Scope + 2);
+    const std::u16string_view Name =
+        Scope == std::u16string_view::npos ? QualifiedName : QualifiedName.substr(Scope + 2);
     return FName(FString(Name));
 }

@@ -24,12 +24,14 @@ constexpr FFloatPropertyDescriptor SphereRadiusProperty = EngineFloatProperty(
 #pragma GCC diagnostic pop
 
 constexpr const FPropertyDescriptor* SphereComponentProperties[] = {&SphereRadiusProperty};
-constexpr FClassDescriptor SphereComponentDescriptor =
-    MakeEngineClassDescriptor<USphereComponent, &BuildEnginePackage>(
-        EngineComponentDescriptorFlags, SphereComponentProperties, std::size(SphereComponentProperties));
-constexpr FEngineClassParams SphereComponentParams{&GetEnginePackageName,         TEXT("USphereComponent"),
-                                                   CLASS_Intrinsic,               TEXT("Engine"),
-                                                   &USceneComponent::AddReferencedObjects, &UPrimitiveComponent::GetOrRegisterClass};
+constexpr FClassDescriptor SphereComponentDescriptor = MakeEngineClassDescriptor<USphereComponent, &BuildEnginePackage>(
+    EngineComponentDescriptorFlags, SphereComponentProperties, std::size(SphereComponentProperties));
+constexpr FEngineClassParams SphereComponentParams{&GetEnginePackageName,
+                                                   TEXT("USphereComponent"),
+                                                   CLASS_Intrinsic,
+                                                   TEXT("Engine"),
+                                                   &USceneComponent::AddReferencedObjects,
+                                                   &UPrimitiveComponent::GetOrRegisterClass};
 } // namespace
 
 IMPLEMENT_ENGINE_CLASS(USphereComponent, SphereComponentParams, SphereComponentDescriptor)

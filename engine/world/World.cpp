@@ -281,8 +281,9 @@ namespace
 {
 constexpr FClassDescriptor WorldDescriptor =
     MakeEngineClassDescriptor<UWorld, &BuildEnginePackage>(EngineClassDescriptorFlags);
-constexpr FEngineClassParams WorldParams{&GetEnginePackageName, TEXT("UWorld"),           CLASS_Intrinsic,
-                                         TEXT("Engine"),        &UWorld::AddReferencedObjects, &UObject::GetOrRegisterClass};
+constexpr FEngineClassParams WorldParams{
+    &GetEnginePackageName,       TEXT("UWorld"), CLASS_Intrinsic, TEXT("Engine"), &UWorld::AddReferencedObjects,
+    &UObject::GetOrRegisterClass};
 } // namespace
 
 IMPLEMENT_ENGINE_CLASS(UWorld, WorldParams, WorldDescriptor)

@@ -55,7 +55,8 @@ bool UWorld::FindSpawnLocation(const AActor& Defaults, ESpawnActorCollisionHandl
     {
         return false;
     }
-    if (const std::optional<FVector> Free = Scene.FindFreeLocation(Shape, Facing, InOutLocation, Query, NearbyDistance(Shape)))
+    if (const std::optional<FVector> Free =
+            Scene.FindFreeLocation(Shape, Facing, InOutLocation, Query, NearbyDistance(Shape)))
     {
         InOutLocation = *Free;
         return true;

@@ -25,9 +25,8 @@ static_assert(RegistrationFlags == 0x10000000 && DescriptorFlags == 0x008000A0);
 static_assert((RegistrationFlags & ~CLASS_Intrinsic & ~DescriptorFlags) == 0);
 
 // The five ways the character exposes its properties.
-constexpr EPropertyFlags ComponentOnDefaults = CPF_Edit | CPF_ExportObject | CPF_DisableEditOnInstance |
-                                               CPF_EditConst | CPF_InstancedReference |
-                                               CPF_NativeAccessSpecifierPrivate;
+constexpr EPropertyFlags ComponentOnDefaults = CPF_Edit | CPF_ExportObject | CPF_DisableEditOnInstance | CPF_EditConst |
+                                               CPF_InstancedReference | CPF_NativeAccessSpecifierPrivate;
 constexpr EPropertyFlags ComponentEverywhere = CPF_Edit | CPF_BlueprintVisible | CPF_ExportObject |
                                                CPF_BlueprintReadOnly | CPF_EditConst | CPF_InstancedReference |
                                                CPF_NativeAccessSpecifierPrivate;
@@ -107,10 +106,21 @@ struct TClassReflection<AvuskCharacter>
         sizeof(T),
         &T::SetUsingMotionControllersBit};
 
-    static constexpr const FPropertyDescriptor* Properties[] = {
-        &bUsingMotionControllers, &FireAnimation, &FireSound, &ProjectileClass, &GunOffset,
-        &BaseLookUpRate, &BaseTurnRate, &L_MotionController, &R_MotionController, &FirstPersonCameraComponent,
-        &VR_MuzzleLocation, &VR_Gun, &FP_MuzzleLocation, &FP_Gun, &Mesh1P};
+    static constexpr const FPropertyDescriptor* Properties[] = {&bUsingMotionControllers,
+                                                                &FireAnimation,
+                                                                &FireSound,
+                                                                &ProjectileClass,
+                                                                &GunOffset,
+                                                                &BaseLookUpRate,
+                                                                &BaseTurnRate,
+                                                                &L_MotionController,
+                                                                &R_MotionController,
+                                                                &FirstPersonCameraComponent,
+                                                                &VR_MuzzleLocation,
+                                                                &VR_Gun,
+                                                                &FP_MuzzleLocation,
+                                                                &FP_Gun,
+                                                                &Mesh1P};
     static_assert(std::size(Properties) == 15);
     static_assert(vuskReflectionChecks::IsLastDeclaredFirst(Properties, sizeof(T)));
     static_assert(bUsingMotionControllers.SizeOfOuter == sizeof(T));
@@ -151,9 +161,8 @@ UClass* AvuskCharacter::RegisterOnFirstCall()
         RegisterReflectedClass(GetScriptPackageName(), TEXT("vuskCharacter"), RegisteredClass,
                                &AvuskCharacter::RegisterNativeFunctions, sizeof(AvuskCharacter),
                                alignof(AvuskCharacter), RegistrationFlags, CASTCLASS_None, TEXT("Game"),
-                               &AvuskCharacter::ConstructInPlace, &NoVTableHelperObject,
-                               &AActor::AddReferencedObjects, &ACharacter::GetOrRegisterClass,
-                               &UObject::GetOrRegisterClass, false);
+                               &AvuskCharacter::ConstructInPlace, &NoVTableHelperObject, &AActor::AddReferencedObjects,
+                               &ACharacter::GetOrRegisterClass, &UObject::GetOrRegisterClass, false);
     }
     return RegisteredClass;
 }

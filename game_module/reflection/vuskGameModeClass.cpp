@@ -15,7 +15,7 @@ static_assert(RegistrationFlags == 0x10000008 && DescriptorFlags == 0x008802A8);
 static_assert((RegistrationFlags & ~CLASS_Intrinsic & ~DescriptorFlags) == 0);
 
 constexpr FDependencyFunction Dependencies[] = {&AsDependency<&AGameModeBase::BuildReflectedClass>,
-                                               &AsDependency<&BuildScriptPackage>};
+                                                &AsDependency<&BuildScriptPackage>};
 // No configuration name: the class keeps the one it registered with.
 constexpr FClassDescriptor Descriptor{&AvuskGameMode::GetOrRegisterClass,
                                       nullptr,
@@ -32,8 +32,12 @@ constexpr FClassDescriptor Descriptor{&AvuskGameMode::GetOrRegisterClass,
 } // namespace
 
 constinit FClassRecord vuskGameModeRecord{
-    &AvuskGameMode::GetOrRegisterClass, &GetScriptPackageName, sizeof(AvuskGameMode),
-    vuskReflectionChecks::Checksum("vuskGameMode", sizeof(AvuskGameMode), DescriptorFlags), nullptr, false};
+    &AvuskGameMode::GetOrRegisterClass,
+    &GetScriptPackageName,
+    sizeof(AvuskGameMode),
+    vuskReflectionChecks::Checksum("vuskGameMode", sizeof(AvuskGameMode), DescriptorFlags),
+    nullptr,
+    false};
 
 // The first lookup registers the class; later ones return the cached class
 // without calling here.
@@ -44,8 +48,8 @@ UClass* AvuskGameMode::RegisterOnFirstCall()
         RegisterReflectedClass(GetScriptPackageName(), TEXT("vuskGameMode"), RegisteredClass,
                                &AvuskGameMode::RegisterNativeFunctions, sizeof(AvuskGameMode), alignof(AvuskGameMode),
                                RegistrationFlags, CASTCLASS_None, TEXT("Game"), &AvuskGameMode::ConstructInPlace,
-                               &NoVTableHelperObject, &AActor::AddReferencedObjects,
-                               &AGameModeBase::GetOrRegisterClass, &UObject::GetOrRegisterClass, false);
+                               &NoVTableHelperObject, &AActor::AddReferencedObjects, &AGameModeBase::GetOrRegisterClass,
+                               &UObject::GetOrRegisterClass, false);
     }
     return RegisteredClass;
 }

@@ -15,7 +15,7 @@ static_assert(RegistrationFlags == 0x1000000C && DescriptorFlags == 0x008002AC);
 static_assert((RegistrationFlags & ~CLASS_Intrinsic & ~DescriptorFlags) == 0);
 
 constexpr FDependencyFunction Dependencies[] = {&AsDependency<&AHUD::BuildReflectedClass>,
-                                               &AsDependency<&BuildScriptPackage>};
+                                                &AsDependency<&BuildScriptPackage>};
 constexpr FClassDescriptor Descriptor{&AvuskHUD::GetOrRegisterClass,
                                       "Game",
                                       {false},

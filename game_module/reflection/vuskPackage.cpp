@@ -53,8 +53,8 @@ constexpr uint32 BodyChecksum()
         .Get();
 }
 
-constexpr FPackageDescriptor PackageDescriptor{"/Script/vusk", nullptr, 0, PKG_CompiledIn, BodyChecksum(),
-                                               DeclarationsChecksum()};
+constexpr FPackageDescriptor PackageDescriptor{"/Script/vusk", nullptr,        0,
+                                               PKG_CompiledIn, BodyChecksum(), DeclarationsChecksum()};
 static_assert(PackageDescriptor.PackageFlags == 0x10);
 
 // One initialiser makes the four pairs, so their order is this list's, not

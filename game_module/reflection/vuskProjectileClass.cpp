@@ -23,8 +23,8 @@ constexpr EClassFlags DescriptorFlags = CLASS_HasInstancedReference | CLASS_Nati
 static_assert(RegistrationFlags == 0x10000000 && DescriptorFlags == 0x008000A0);
 static_assert((RegistrationFlags & ~CLASS_Intrinsic & ~DescriptorFlags) == 0);
 
-constexpr EFunctionFlags OnHitFunctionFlags = FUNC_HasDefaults | FUNC_HasOutParms | FUNC_Public | FUNC_Native |
-                                              FUNC_Final;
+constexpr EFunctionFlags OnHitFunctionFlags =
+    FUNC_HasDefaults | FUNC_HasOutParms | FUNC_Public | FUNC_Native | FUNC_Final;
 static_assert(OnHitFunctionFlags == 0x00C20401);
 
 // OnHit's parameter block, laid out as its parameters.
@@ -47,13 +47,13 @@ struct TClassReflection<AvuskProjectile>
 {
     using T = AvuskProjectile;
 
-    static constexpr FObjectPropertyDescriptor CollisionComp{
-        {"CollisionComp", nullptr,
-         CPF_Edit | CPF_ExportObject | CPF_DisableEditOnInstance | CPF_EditConst | CPF_InstancedReference |
-             CPF_NativeAccessSpecifierPrivate,
-         EPropertyGenFlags::Object, vuskMemberObjectFlags, 1},
-        offsetof(T, CollisionComp),
-        &USphereComponent::GetOrRegisterClass};
+    static constexpr FObjectPropertyDescriptor CollisionComp{{"CollisionComp", nullptr,
+                                                              CPF_Edit | CPF_ExportObject | CPF_DisableEditOnInstance |
+                                                                  CPF_EditConst | CPF_InstancedReference |
+                                                                  CPF_NativeAccessSpecifierPrivate,
+                                                              EPropertyGenFlags::Object, vuskMemberObjectFlags, 1},
+                                                             offsetof(T, CollisionComp),
+                                                             &USphereComponent::GetOrRegisterClass};
     static constexpr FObjectPropertyDescriptor ProjectileMovement{
         {"ProjectileMovement", nullptr,
          CPF_Edit | CPF_BlueprintVisible | CPF_ExportObject | CPF_BlueprintReadOnly | CPF_EditConst |
@@ -71,28 +71,28 @@ struct TClassReflection<AvuskProjectile>
          EPropertyGenFlags::Object, vuskMemberObjectFlags, 1},
         offsetof(FOnHitParms, HitComp),
         &UPrimitiveComponent::GetOrRegisterClass};
-    static constexpr FObjectPropertyDescriptor OtherActor{
-        {"OtherActor", nullptr, CPF_Parm | CPF_NativeAccessSpecifierPublic, EPropertyGenFlags::Object,
-         vuskMemberObjectFlags, 1},
-        offsetof(FOnHitParms, OtherActor),
-        &AActor::GetOrRegisterClass};
+    static constexpr FObjectPropertyDescriptor OtherActor{{"OtherActor", nullptr,
+                                                           CPF_Parm | CPF_NativeAccessSpecifierPublic,
+                                                           EPropertyGenFlags::Object, vuskMemberObjectFlags, 1},
+                                                          offsetof(FOnHitParms, OtherActor),
+                                                          &AActor::GetOrRegisterClass};
     static constexpr FObjectPropertyDescriptor OtherComp{
         {"OtherComp", nullptr, CPF_Parm | CPF_InstancedReference | CPF_NativeAccessSpecifierPublic,
          EPropertyGenFlags::Object, vuskMemberObjectFlags, 1},
         offsetof(FOnHitParms, OtherComp),
         &UPrimitiveComponent::GetOrRegisterClass};
-    static constexpr FStructPropertyDescriptor NormalImpulse{
-        {"NormalImpulse", nullptr, CPF_Parm | CPF_NativeAccessSpecifierPublic, EPropertyGenFlags::Struct,
-         vuskMemberObjectFlags, 1},
-        offsetof(FOnHitParms, NormalImpulse),
-        &TBaseStructure<FVector>::Get};
-    static constexpr FStructPropertyDescriptor Hit{
-        {"Hit", nullptr,
-         CPF_ConstParm | CPF_Parm | CPF_OutParm | CPF_ReferenceParm | CPF_ContainsInstancedReference |
-             CPF_NativeAccessSpecifierPublic,
-         EPropertyGenFlags::Struct, vuskMemberObjectFlags, 1},
-        offsetof(FOnHitParms, Hit),
-        &TBaseStructure<FHitResult>::Get};
+    static constexpr FStructPropertyDescriptor NormalImpulse{{"NormalImpulse", nullptr,
+                                                              CPF_Parm | CPF_NativeAccessSpecifierPublic,
+                                                              EPropertyGenFlags::Struct, vuskMemberObjectFlags, 1},
+                                                             offsetof(FOnHitParms, NormalImpulse),
+                                                             &TBaseStructure<FVector>::Get};
+    static constexpr FStructPropertyDescriptor Hit{{"Hit", nullptr,
+                                                    CPF_ConstParm | CPF_Parm | CPF_OutParm | CPF_ReferenceParm |
+                                                        CPF_ContainsInstancedReference |
+                                                        CPF_NativeAccessSpecifierPublic,
+                                                    EPropertyGenFlags::Struct, vuskMemberObjectFlags, 1},
+                                                   offsetof(FOnHitParms, Hit),
+                                                   &TBaseStructure<FHitResult>::Get};
 
     static constexpr const FPropertyDescriptor* Parameters[] = {&Hit, &NormalImpulse, &OtherComp, &OtherActor,
                                                                 &HitComp};
@@ -129,13 +129,12 @@ struct TClassReflection<AvuskProjectile>
                                                  DescriptorFlags};
     static_assert(std::size(FunctionLinks) == std::size(NativeFunctions));
 
-    static constexpr uint32 VersionChecksum = FDescriptorChecksum()
-                                                  .Add(vuskReflectionChecks::Checksum("vuskProjectile", sizeof(T),
-                                                                                      DescriptorFlags, Properties))
-                                                  .Add(vuskReflectionChecks::Checksum(
-                                                      "OnHit", sizeof(FOnHitParms), CLASS_None, Parameters))
-                                                  .Add(static_cast<uint64>(OnHitFunctionFlags))
-                                                  .Get();
+    static constexpr uint32 VersionChecksum =
+        FDescriptorChecksum()
+            .Add(vuskReflectionChecks::Checksum("vuskProjectile", sizeof(T), DescriptorFlags, Properties))
+            .Add(vuskReflectionChecks::Checksum("OnHit", sizeof(FOnHitParms), CLASS_None, Parameters))
+            .Add(static_cast<uint64>(OnHitFunctionFlags))
+            .Get();
 };
 #pragma GCC diagnostic pop
 
@@ -155,9 +154,8 @@ UClass* AvuskProjectile::RegisterOnFirstCall()
         RegisterReflectedClass(GetScriptPackageName(), TEXT("vuskProjectile"), RegisteredClass,
                                &AvuskProjectile::RegisterNativeFunctions, sizeof(AvuskProjectile),
                                alignof(AvuskProjectile), RegistrationFlags, CASTCLASS_None, TEXT("Game"),
-                               &AvuskProjectile::ConstructInPlace, &NoVTableHelperObject,
-                               &AActor::AddReferencedObjects, &AActor::GetOrRegisterClass,
-                               &UObject::GetOrRegisterClass, false);
+                               &AvuskProjectile::ConstructInPlace, &NoVTableHelperObject, &AActor::AddReferencedObjects,
+                               &AActor::GetOrRegisterClass, &UObject::GetOrRegisterClass, false);
     }
     return RegisteredClass;
 }

@@ -102,8 +102,8 @@ protected:
     {
         if (!Block.Data || (Block.Alignment && reinterpret_cast<std::uintptr_t>(Block.Data) % Block.Alignment))
         {
-            Fail(std::string(Stage) + ": null or misaligned block of " + std::to_string(Block.Size) + " bytes, alignment " +
-                 std::to_string(Block.Alignment));
+            Fail(std::string(Stage) + ": null or misaligned block of " + std::to_string(Block.Size) +
+                 " bytes, alignment " + std::to_string(Block.Alignment));
             return false;
         }
         if (const SIZE_T Broken = FirstBrokenByte(Block, Block.Size); Broken != SIZE_T(-1))

@@ -68,14 +68,14 @@ TEST(ConfigFileTest, ReadsSectionsKeysAndComments)
     FConfigLog Log;
     FConfigFile Config;
     EXPECT_TRUE(Config.LoadFromString(TEXT("Engine.ini"), "[/Script/Engine.Engine]\n"
-                                                         "; a comment\n"
-                                                         "# Commented=1\n"
-                                                         "  GameName = Veshtar  \n"
-                                                         "  Indented=Yes\n"
-                                                         "Note=a ; b\n"
-                                                         "Empty=\n"
-                                                         "[Other]\n"
-                                                         "GameName=Second\n"));
+                                                          "; a comment\n"
+                                                          "# Commented=1\n"
+                                                          "  GameName = Veshtar  \n"
+                                                          "  Indented=Yes\n"
+                                                          "Note=a ; b\n"
+                                                          "Empty=\n"
+                                                          "[Other]\n"
+                                                          "GameName=Second\n"));
     EXPECT_TRUE(Log.Lines.empty());
     EXPECT_EQ(Utf8(Config.GetValues(TEXT("/Script/Engine.Engine"), TEXT("GameName"))),
               std::vector<std::string>{"Veshtar"});
@@ -106,19 +106,20 @@ TEST(ConfigFileTest, ReadsSectionsKeysAndComments)
 TEST(ConfigFileTest, RepeatedAndAppendedKeysCollectInFileOrder)
 {
     FConfigFile Config;
-    EXPECT_TRUE(Config.LoadFromString(TEXT("Input.ini"), "[/Script/Engine.InputSettings]\n"
-                                                        "+ActionMappings=(ActionName=\"Fire\",Key=LeftMouseButton)\n"
-                                                        "ActionMappings=(ActionName=\"Jump\",Key=SpaceBar)\n"
-                                                        "[Other]\n"
-                                                        "X=1\n"
-                                                        "[/script/engine.inputsettings]\n"
-                                                        "+ actionmappings=(ActionName=\"Fire\",Key=Gamepad_RightTrigger)\n"));
+    EXPECT_TRUE(Config.LoadFromString(TEXT("Input.ini"),
+                                      "[/Script/Engine.InputSettings]\n"
+                                      "+ActionMappings=(ActionName=\"Fire\",Key=LeftMouseButton)\n"
+                                      "ActionMappings=(ActionName=\"Jump\",Key=SpaceBar)\n"
+                                      "[Other]\n"
+                                      "X=1\n"
+                                      "[/script/engine.inputsettings]\n"
+                                      "+ actionmappings=(ActionName=\"Fire\",Key=Gamepad_RightTrigger)\n"));
     const FString Section(TEXT("/Script/Engine.InputSettings"));
     const FString Key(TEXT("ActionMappings"));
-    EXPECT_EQ(Utf8(Config.GetValues(Section, Key)),
-              (std::vector<std::string>{"(ActionName=\"Fire\",Key=LeftMouseButton)",
-                                        "(ActionName=\"Jump\",Key=SpaceBar)",
-                                        "(ActionName=\"Fire\",Key=Gamepad_RightTrigger)"}));
+    EXPECT_EQ(
+        Utf8(Config.GetValues(Section, Key)),
+        (std::vector<std::string>{"(ActionName=\"Fire\",Key=LeftMouseButton)", "(ActionName=\"Jump\",Key=SpaceBar)",
+                                  "(ActionName=\"Fire\",Key=Gamepad_RightTrigger)"}));
     EXPECT_EQ(Config.GetLine(Section, Key, 0), 2);
     EXPECT_EQ(Config.GetLine(Section, Key, 1), 3);
     EXPECT_EQ(Config.GetLine(Section, Key), 7);
@@ -134,11 +135,20 @@ TEST(ConfigFileTest, TypedGettersConvertOrGiveNothing)
         std::optional<bool> Bool;
         std::optional<float> Float;
     } Cases[] = {
-        {"True", true, std::nullopt},   {"FALSE", false, std::nullopt}, {"yes", true, std::nullopt},
-        {"No", false, std::nullopt},    {"1", true, 1.0f},              {"0", false, 0.0f},
-        {"1.000000", std::nullopt, 1.0f}, {"-2.5", std::nullopt, -2.5f}, {"1e2", std::nullopt, 100.0f},
-        {"on", std::nullopt, std::nullopt}, {"2", std::nullopt, 2.0f},  {"1.0f", std::nullopt, std::nullopt},
-        {"nan", std::nullopt, std::nullopt}, {"1e99", std::nullopt, std::nullopt},
+        {"True", true, std::nullopt},
+        {"FALSE", false, std::nullopt},
+        {"yes", true, std::nullopt},
+        {"No", false, std::nullopt},
+        {"1", true, 1.0f},
+        {"0", false, 0.0f},
+        {"1.000000", std::nullopt, 1.0f},
+        {"-2.5", std::nullopt, -2.5f},
+        {"1e2", std::nullopt, 100.0f},
+        {"on", std::nullopt, std::nullopt},
+        {"2", std::nullopt, 2.0f},
+        {"1.0f", std::nullopt, std::nullopt},
+        {"nan", std::nullopt, std::nullopt},
+        {"1e99", std::nullopt, std::nullopt},
         {"", std::nullopt, std::nullopt},
     };
     for (const auto& Case : Cases)
@@ -163,18 +173,18 @@ TEST(ConfigFileTest, ReportsEveryMalformedLineAndReadsTheRest)
     FConfigLog Log;
     FConfigFile Config;
     EXPECT_FALSE(Config.LoadFromString(TEXT("Config/DefaultGame.ini"), "[Game]\n"
-                                                                        "Before=1\n"
-                                                                        "NoEquals\n"
-                                                                        "=NoKey\n"
-                                                                        "+Profiles=(Name=\"Good\")\n"
-                                                                        "+Profiles=(Name=\"Bad\"\n"
-                                                                        "+Profiles=(Name=\"AlsoGood\")\n"
-                                                                        "Odd:Key=1\n"
-                                                                        "Broken=(Name=\"Bad\",Flag)\n"
-                                                                        "[Unclosed\n"
-                                                                        "Lost=1\n"
-                                                                        "[Game]\n"
-                                                                        "After=2\n"));
+                                                                       "Before=1\n"
+                                                                       "NoEquals\n"
+                                                                       "=NoKey\n"
+                                                                       "+Profiles=(Name=\"Good\")\n"
+                                                                       "+Profiles=(Name=\"Bad\"\n"
+                                                                       "+Profiles=(Name=\"AlsoGood\")\n"
+                                                                       "Odd:Key=1\n"
+                                                                       "Broken=(Name=\"Bad\",Flag)\n"
+                                                                       "[Unclosed\n"
+                                                                       "Lost=1\n"
+                                                                       "[Game]\n"
+                                                                       "After=2\n"));
     const std::vector<std::string> Expected = {
         "Config/DefaultGame.ini:3: no '=' in the line",
         "Config/DefaultGame.ini:4: no key before '='",
@@ -220,14 +230,18 @@ TEST(ConfigFileTest, LoadsFileWithLongLinesAndUtf8)
     std::string Responses;
     for (int Index = 0; Index < 40; ++Index)
     {
-        Responses += (Index ? "," : "") + std::string("(Channel=\"Channel") + std::to_string(Index) + "\",Response=ECR_Block)";
+        Responses +=
+            (Index ? "," : "") + std::string("(Channel=\"Channel") + std::to_string(Index) + "\",Response=ECR_Block)";
     }
     const VuskTest::FTempDir Dir;
     const std::string Path = (Dir.Path() / "Long.ini").string();
     VuskTest::WriteFile(Path, "\xEF\xBB\xBF[Profiles]\r\n"
-                              "Greeting=Gr\xC3\xBC\xC3\x9F" "e\r\n"
-                              "+Profiles=(Name=\"Long\",CustomResponses=(" + Responses + "))\r\n"
-                              "Last=1");
+                              "Greeting=Gr\xC3\xBC\xC3\x9F"
+                              "e\r\n"
+                              "+Profiles=(Name=\"Long\",CustomResponses=(" +
+                                  Responses +
+                                  "))\r\n"
+                                  "Last=1");
     FConfigLog Log;
     FConfigFile Config;
     EXPECT_TRUE(Config.Load(Utf16(Path)));
@@ -249,10 +263,10 @@ TEST(ConfigFileTest, LoadsFileWithLongLinesAndUtf8)
 
 TEST(ConfigStructTest, ReadsNestedStructsAndLists)
 {
-    const FConfigStruct Profile = ParseOk(
-        "(Name=\"Projectile\",CollisionEnabled=QueryAndPhysics,ObjectTypeName=\"Projectile\","
-        "CustomResponses=((Channel=\"WorldStatic\",Response=ECR_Block),(Channel=\"Pawn\",Response=ECR_Ignore)),"
-        "Offset=(X=1.0,Y=(Inner=2)),None=())");
+    const FConfigStruct Profile =
+        ParseOk("(Name=\"Projectile\",CollisionEnabled=QueryAndPhysics,ObjectTypeName=\"Projectile\","
+                "CustomResponses=((Channel=\"WorldStatic\",Response=ECR_Block),(Channel=\"Pawn\",Response=ECR_Ignore)),"
+                "Offset=(X=1.0,Y=(Inner=2)),None=())");
     std::vector<std::string> Names;
     for (const FConfigField& Field : Profile.Fields)
     {
@@ -295,7 +309,11 @@ TEST(ConfigStructTest, ReadsTextValues)
         {"( A = two words , B = 2 )", "A", "two words"},
         {"(A=,B=2)", "A", ""},
         {"(A=\"\")", "A", ""},
-        {"(Name=\"Gr\xC3\xBC\xC3\x9F" "e\")", "name", "Gr\xC3\xBC\xC3\x9F" "e"},
+        {"(Name=\"Gr\xC3\xBC\xC3\x9F"
+         "e\")",
+         "name",
+         "Gr\xC3\xBC\xC3\x9F"
+         "e"},
     };
     for (const auto& Case : Cases)
     {

@@ -1,5 +1,5 @@
-#include "core/AllocatorProbe.h"
 #include "core/Delegate.h"
+#include "core/AllocatorProbe.h"
 
 #include <gtest/gtest.h>
 

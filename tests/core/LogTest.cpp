@@ -1,5 +1,5 @@
-#include "core/Fatal.h"
 #include "core/Log.h"
+#include "core/Fatal.h"
 #include "core/TestSupport.h"
 
 #include <gmock/gmock.h>
@@ -18,7 +18,10 @@ class FRecordingListener : public FLogListener
 public:
     FRecordingListener() { FLog::AddListener(this); }
     ~FRecordingListener() override { FLog::RemoveListener(this); }
-    void Receive(const FLogCategory&, ELogVerbosity, const FString& Message) override { Messages.push_back(Message.ToUtf8()); }
+    void Receive(const FLogCategory&, ELogVerbosity, const FString& Message) override
+    {
+        Messages.push_back(Message.ToUtf8());
+    }
 
     std::vector<std::string> Messages;
 };

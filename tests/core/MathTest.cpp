@@ -48,8 +48,8 @@ TEST(Math, RotatorsTurnTheAxesTheEngineWay)
 TEST(Math, RotatorsSurviveTheTripThroughQuaternions)
 {
     const FRotator Rotations[] = {
-        {0.f, 0.f, 0.f}, {30.f, 45.f, 60.f}, {-10.f, 170.f, -120.f}, {89.f, -30.f, 15.f},
-        {90.f, 40.f, 0.f}, // straight up: yaw and roll share one axis
+        {0.f, 0.f, 0.f},     {30.f, 45.f, 60.f}, {-10.f, 170.f, -120.f},
+        {89.f, -30.f, 15.f}, {90.f, 40.f, 0.f}, // straight up: yaw and roll share one axis
         {-90.f, 0.f, 25.f},
     };
     for (const FRotator& Rotation : Rotations)

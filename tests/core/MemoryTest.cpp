@@ -1,5 +1,5 @@
-#include "core/Fatal.h"
 #include "core/Memory.h"
+#include "core/Fatal.h"
 #include "core/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -137,7 +137,8 @@ TEST(MemoryDeathTest, ExhaustionIsTheFatalError)
 #endif
     constexpr SIZE_T Impossible = SIZE_T(1) << 62;
     const auto Message = [](const char* Alignment) {
-        return VuskTest::HasLine(std::string("Ran out of memory allocating 4611686018427387904 bytes with alignment ") + Alignment);
+        return VuskTest::HasLine(std::string("Ran out of memory allocating 4611686018427387904 bytes with alignment ") +
+                                 Alignment);
     };
     const auto Fatal = testing::ExitedWithCode(Engine::Detail::FatalExitCode);
     EXPECT_EXIT(FMemory::Malloc(Impossible), Fatal, Message("0"));

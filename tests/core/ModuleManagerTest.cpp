@@ -19,9 +19,9 @@ class FRecordingModule : public IModuleInterface
 {
 public:
     FRecordingModule(FEvents& InEvents, std::string InName, bool bInAutomaticShutdown, bool bInGameModule)
-        : Events(InEvents), Name(std::move(InName)), bAutomaticShutdown(bInAutomaticShutdown), bGameModule(bInGameModule)
-    {
-    }
+        : Events(InEvents), Name(std::move(InName)), bAutomaticShutdown(bInAutomaticShutdown),
+          bGameModule(bInGameModule)
+    {}
     ~FRecordingModule() override { Events.push_back("destroy " + Name); }
     void StartupModule() override { Events.push_back("startup " + Name); }
     void PreUnloadCallback() override { Events.push_back("preunload " + Name); }
@@ -61,8 +61,8 @@ protected:
     {
         Factories.push_back(std::make_unique<FRecordingFactory>(Events, Name));
         FRecordingFactory& Factory = *Factories.back();
-        Manager.RegisterStaticallyLinkedModule(FName(Name.c_str()),
-                                               FInitializeStaticallyLinkedModule::CreateRaw(&Factory, &FRecordingFactory::Create));
+        Manager.RegisterStaticallyLinkedModule(
+            FName(Name.c_str()), FInitializeStaticallyLinkedModule::CreateRaw(&Factory, &FRecordingFactory::Create));
         return Factory;
     }
 
@@ -169,7 +169,10 @@ public:
         Seen = Handle;
         return new FDefaultModuleImpl();
     }
-    FInitializerInstance* CopyInto(void* Storage) const override { return new (Storage) FHandleReportingInstance(*this); }
+    FInitializerInstance* CopyInto(void* Storage) const override
+    {
+        return new (Storage) FHandleReportingInstance(*this);
+    }
     SIZE_T GetSize() const override { return sizeof(*this); }
     uint32 GetAlignment() const override { return alignof(FHandleReportingInstance); }
 

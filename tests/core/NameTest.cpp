@@ -40,8 +40,9 @@ TEST(Name, AnsiAndWideTextMakeTheSameName)
 
 TEST(Name, NoneInAnySpellingIsTheEmptyName)
 {
-    const FName Cases[] = {FName("None"), FName("nOnE"), FName(""), FName(TEXT("")),
-                           FName(static_cast<const ANSICHAR*>(nullptr)), FName()};
+    const FName Cases[] = {
+        FName("None"), FName("nOnE"), FName(""), FName(TEXT("")), FName(static_cast<const ANSICHAR*>(nullptr)),
+        FName()};
     for (const FName& Name : Cases)
     {
         EXPECT_TRUE(Name.IsNone());
@@ -64,7 +65,8 @@ TEST(Name, ConcurrentAddsAgreeOnEveryIndex)
             for (int Step = 0; Step < NameCount; ++Step)
             {
                 const int Which = (Step * 7 + Thread * 53) % NameCount; // each thread its own order
-                const std::string Text = (Thread % 2 ? "NAMETESTCONCURRENT" : "NameTestConcurrent") + std::to_string(Which);
+                const std::string Text =
+                    (Thread % 2 ? "NAMETESTCONCURRENT" : "NameTestConcurrent") + std::to_string(Which);
                 Indices[Thread][Which] = FName(Text.c_str()).GetIndex();
             }
         });

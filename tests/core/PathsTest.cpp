@@ -36,7 +36,12 @@ protected:
 
 TEST_F(EngineDirectoryTest, DefaultWinsWheneverItHoldsBinaries)
 {
-    enum class EEntry { Absent, Folder, File };
+    enum class EEntry
+    {
+        Absent,
+        Folder,
+        File
+    };
     struct FCase
     {
         EEntry Default;
@@ -90,17 +95,16 @@ TEST(ProjectDirectory, IsFoundIgnoringLetterCase)
         const char* Expected;
     };
     const FCase Cases[] = {
-        {"Veshtar", "../../../Veshtar/"},
-        {"vESHTAR", "../../../Veshtar/"}, // the folder as it is on disk
-        {"OTHER", "../../../Other/"},
-        {"gamma", "../../../gamma/"}, // no such folder: the name as given
+        {"Veshtar", "../../../Veshtar/"}, {"vESHTAR", "../../../Veshtar/"}, // the folder as it is on disk
+        {"OTHER", "../../../Other/"},     {"gamma", "../../../gamma/"},     // no such folder: the name as given
         {"Absent", "../../../Absent/"},
     };
     for (const FCase& Case : Cases)
     {
-        EXPECT_EQ(Engine::Detail::FindProjectDir(ToEngineText(BaseDir) + TEXT("/"), FString(std::string_view(Case.Name)))
-                      .ToUtf8(),
-                  Case.Expected)
+        EXPECT_EQ(
+            Engine::Detail::FindProjectDir(ToEngineText(BaseDir) + TEXT("/"), FString(std::string_view(Case.Name)))
+                .ToUtf8(),
+            Case.Expected)
             << Case.Name;
     }
 }
@@ -121,12 +125,10 @@ TEST(FindEntryIgnoringCase, PrefersTheExactSpellingAndTellsFoldersFromFiles)
         const char* Expected;
     };
     const FCase Cases[] = {
-        {"Alpha", EEntryKind::Directory, "Alpha"},
-        {"ALPHA", EEntryKind::Directory, "ALPHA"},
+        {"Alpha", EEntryKind::Directory, "Alpha"}, {"ALPHA", EEntryKind::Directory, "ALPHA"},
         {"aLpHa", EEntryKind::Directory, "ALPHA"}, // no exact match: the same pick on every run
         {"alpha", EEntryKind::Directory, "ALPHA"}, // the exact spelling is a file
-        {"alpha", EEntryKind::File, "alpha"},
-        {"beta.UPROJECT", EEntryKind::File, "Beta.uproject"},
+        {"alpha", EEntryKind::File, "alpha"},      {"beta.UPROJECT", EEntryKind::File, "Beta.uproject"},
         {"gamma.uproject", EEntryKind::File, ""}, // a folder is not a file
         {"Delta", EEntryKind::Directory, ""},
     };

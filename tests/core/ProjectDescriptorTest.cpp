@@ -1,6 +1,6 @@
+#include "core/ProjectDescriptor.h"
 #include "core/Log.h"
 #include "core/ModuleManager.h"
-#include "core/ProjectDescriptor.h"
 #include "core/TestSupport.h"
 
 #include <gmock/gmock.h>
@@ -20,7 +20,8 @@ TEST(ProjectDescriptor, ReadsTheModulesInOrder)
 {
     FProjectDescriptor Descriptor;
     FString Error;
-    ASSERT_TRUE(Descriptor.Read(DescriptorPath, R"({ "FileVersion": 3, "Modules": [ {"Name": "vusk"}, {"Name": "Extra"} ] })", Error))
+    ASSERT_TRUE(Descriptor.Read(DescriptorPath,
+                                R"({ "FileVersion": 3, "Modules": [ {"Name": "vusk"}, {"Name": "Extra"} ] })", Error))
         << Error.ToUtf8();
     ASSERT_EQ(Descriptor.Modules.size(), 2u);
     EXPECT_EQ(Descriptor.Modules[0], FName("vusk"));
@@ -83,7 +84,10 @@ class FMessageRecorder : public FLogListener
 public:
     FMessageRecorder() { FLog::AddListener(this); }
     ~FMessageRecorder() override { FLog::RemoveListener(this); }
-    void Receive(const FLogCategory&, ELogVerbosity, const FString& Message) override { Messages.push_back(Message.ToUtf8()); }
+    void Receive(const FLogCategory&, ELogVerbosity, const FString& Message) override
+    {
+        Messages.push_back(Message.ToUtf8());
+    }
 
     std::vector<std::string> Messages;
 };
@@ -97,7 +101,8 @@ TEST(ProjectModules, AMissingModuleAndANullObjectGetTheirMessages)
 {
     static FRefusingFactory Refusing;
     FModuleManager::Get().RegisterStaticallyLinkedModule(
-        FName("DescriptorTestRefusing"), FInitializeStaticallyLinkedModule::CreateRaw(&Refusing, &FRefusingFactory::Create));
+        FName("DescriptorTestRefusing"),
+        FInitializeStaticallyLinkedModule::CreateRaw(&Refusing, &FRefusingFactory::Create));
     struct FCase
     {
         const char* Module;

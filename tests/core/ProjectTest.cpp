@@ -1,6 +1,6 @@
+#include "core/Project.h"
 #include "core/Fatal.h"
 #include "core/ProcessGlobals.h"
-#include "core/Project.h"
 #include "core/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -36,8 +36,9 @@ TEST(StringPrintf, Conversions)
         {"%f", FString::Printf(TEXT("%.2f %g"), 3.14159, 0.5), "3.14 0.5"},
         {"%c", FString::Printf(TEXT("%c%c"), u'é', u'x'), "éx"},
         {"%%", FString::Printf(TEXT("100%%")), "100%"},
-        {"the allocator's message", FString::Printf(TEXT("Ran out of memory allocating %llu bytes with alignment %u"),
-                                                    18446744073709551615ull, 4096u),
+        {"the allocator's message",
+         FString::Printf(TEXT("Ran out of memory allocating %llu bytes with alignment %u"), 18446744073709551615ull,
+                         4096u),
          "Ran out of memory allocating 18446744073709551615 bytes with alignment 4096"},
     };
     for (const FPrintfCase& Case : Cases)
@@ -86,7 +87,9 @@ TEST(StringUtf8, MalformedInputBecomesReplacementCharacters)
         std::u16string Expected;
     };
     const FCase Cases[] = {
-        {"a\xFF" "b", u"a\uFFFDb"},
+        {"a\xFF"
+         "b",
+         u"a\uFFFDb"},
         {"\xE2\x82", u"\uFFFD\uFFFD"}, // cut short
         {"\xC3(", u"\uFFFD("},         // a continuation byte missing
     };

@@ -119,7 +119,8 @@ TEST(StagedGame, BootsLoadsItsModuleWritesItsLogAndExitsCleanly)
         ASSERT_TRUE(fs::is_regular_file(Game.LogFile(Case.LogName))) << Case.LogName << "\n" << Describe(Result);
         EXPECT_THAT(VuskTest::ReadFile(Game.LogFile(Case.LogName)),
                     AllOf(HasSubstr(std::string("Project: ") + Case.Project + "\n"),
-                          HasSubstr("Engine directory: ../../../Engine/\n"), HasSubstr("Project directory: ../../../Veshtar/\n"),
+                          HasSubstr("Engine directory: ../../../Engine/\n"),
+                          HasSubstr("Project directory: ../../../Veshtar/\n"),
                           HasSubstr("Loaded module vusk (game module: yes)\n")))
             << Case.LogName;
         if (std::string(Case.LogName) != "Veshtar.log")
@@ -134,7 +135,8 @@ TEST(StagedGame, AnotherProjectNameIsRefused)
     const FStagedGame Game;
     const FRunResult Result = Game.Run({"Other"});
     EXPECT_NE(Result.ExitCode, 0) << Describe(Result);
-    EXPECT_THAT(Result.Err, HasLine("Non-agnostic games cannot load projects on cooked platforms - try running BaseGame."))
+    EXPECT_THAT(Result.Err,
+                HasLine("Non-agnostic games cannot load projects on cooked platforms - try running BaseGame."))
         << Describe(Result);
     EXPECT_THAT(Result.Out, Not(HasSubstr("Loaded module")));
 }
@@ -150,7 +152,8 @@ TEST(StagedGame, ABrokenDescriptorStopsTheGameWithAClearMessage)
     };
     const FCase Cases[] = {
         {"module missing from the table", R"({ "Modules": [ { "Name": "NoSuchModule" } ] })",
-         "The game module 'NoSuchModule' could not be found. Please ensure that this module exists and that it is compiled.",
+         "The game module 'NoSuchModule' could not be found. Please ensure that this module exists and that it is "
+         "compiled.",
          false},
         {"malformed", "{ \"Modules\": [\n  { \"Name\": \"vusk\" }\n", "line 3", true},
         {"no module list", R"({ "FileVersion": 3 })", "'Modules'", true},

@@ -65,7 +65,8 @@ TEST(Construction, DefaultSubobjectsLieInTheirObjectWithTheirNames)
     EXPECT_EQ(Character->RootComponent, Capsule);
     EXPECT_EQ(Capsule->GetOuter(), Character);
     EXPECT_EQ(Capsule->GetOwner(), Character);
-    EXPECT_EQ(StaticFindObject(UCapsuleComponent::GetOrRegisterClass(), Character, FName("CollisionCylinder")), Capsule);
+    EXPECT_EQ(StaticFindObject(UCapsuleComponent::GetOrRegisterClass(), Character, FName("CollisionCylinder")),
+              Capsule);
 }
 
 TEST(ConstructionDeathTest, MisuseIsFatal)
@@ -75,11 +76,12 @@ TEST(ConstructionDeathTest, MisuseIsFatal)
     EXPECT_EXIT(Character->CreateDefaultSubobject<USceneComponent>(TEXT("Late")), ::testing::ExitedWithCode(3),
                 "CreateDefaultSubobject \\(Late\\) can only be used in the constructor");
     EXPECT_EXIT(FObjectInitializer::Get(), ::testing::ExitedWithCode(3), "can only be used inside of UObject");
-    EXPECT_EXIT({
-        NewObject<AActor>(nullptr, FName("Taken"));
-        NewObject<AActor>(nullptr, FName("Taken"));
-    },
-                ::testing::ExitedWithCode(3), "an object named Taken already exists");
+    EXPECT_EXIT(
+        {
+            NewObject<AActor>(nullptr, FName("Taken"));
+            NewObject<AActor>(nullptr, FName("Taken"));
+        },
+        ::testing::ExitedWithCode(3), "an object named Taken already exists");
 }
 
 TEST(Naming, ObjectsGetUniqueNamesAndPathsThatFindThemAgain)
@@ -99,7 +101,8 @@ TEST(Naming, ObjectsGetUniqueNamesAndPathsThatFindThemAgain)
         {Named->CapsuleComponent, "/Engine/Transient.Walker:CollisionCylinder"},
         {AvuskCharacter::GetOrRegisterClass(), "/Script/vusk.vuskCharacter"},
         {AvuskProjectile::GetOrRegisterClass()->GetDefaultObject(false), "/Script/vusk.Default__vuskProjectile"},
-        {AvuskProjectile::GetOrRegisterClass()->FindFunctionByName(FName("OnHit")), "/Script/vusk.vuskProjectile:OnHit"},
+        {AvuskProjectile::GetOrRegisterClass()->FindFunctionByName(FName("OnHit")),
+         "/Script/vusk.vuskProjectile:OnHit"},
         {UObject::GetOrRegisterClass(), "/Script/CoreUObject.Object"},
     };
     for (const auto& Case : Cases)
@@ -149,11 +152,11 @@ UClass* GetLaterCharacterClass()
 {
     if (!LaterCharacterClass)
     {
-        RegisterReflectedClass(TEXT("/Game/Later"), TEXT("LaterCharacter_C"), LaterCharacterClass, [] {},
-                               sizeof(AvuskCharacter), alignof(AvuskCharacter), CLASS_None, CASTCLASS_None,
-                               TEXT("Game"), &AvuskCharacter::ConstructInPlace, &NoVTableHelperObject,
-                               &AActor::AddReferencedObjects, &AvuskCharacter::GetOrRegisterClass,
-                               &UObject::GetOrRegisterClass, false);
+        RegisterReflectedClass(
+            TEXT("/Game/Later"), TEXT("LaterCharacter_C"), LaterCharacterClass, [] {}, sizeof(AvuskCharacter),
+            alignof(AvuskCharacter), CLASS_None, CASTCLASS_None, TEXT("Game"), &AvuskCharacter::ConstructInPlace,
+            &NoVTableHelperObject, &AActor::AddReferencedObjects, &AvuskCharacter::GetOrRegisterClass,
+            &UObject::GetOrRegisterClass, false);
     }
     return LaterCharacterClass;
 }
@@ -169,10 +172,10 @@ UClass* GetMidwayDerivedClass()
 {
     if (!MidwayDerivedClass)
     {
-        RegisterReflectedClass(TEXT("/Game/Midway"), TEXT("MidwayDerived_C"), MidwayDerivedClass, [] {},
-                               sizeof(AActor), alignof(AActor), CLASS_None, CASTCLASS_None, TEXT("Game"),
-                               &AActor::ConstructInPlace, &NoVTableHelperObject, &AActor::AddReferencedObjects,
-                               &GetMidwayBaseClass, &UObject::GetOrRegisterClass, false);
+        RegisterReflectedClass(
+            TEXT("/Game/Midway"), TEXT("MidwayDerived_C"), MidwayDerivedClass, [] {}, sizeof(AActor), alignof(AActor),
+            CLASS_None, CASTCLASS_None, TEXT("Game"), &AActor::ConstructInPlace, &NoVTableHelperObject,
+            &AActor::AddReferencedObjects, &GetMidwayBaseClass, &UObject::GetOrRegisterClass, false);
     }
     return MidwayDerivedClass;
 }
@@ -210,8 +213,8 @@ TEST(Hierarchy, AClassRegisteredWhileItsBaseRegistersIsAChildOfEveryBase)
 
 TEST(Hierarchy, AClassMadeLaterIsAChildOfItsBases)
 {
-    constexpr FClassDescriptor Descriptor{&GetLaterCharacterClass, nullptr, {false}, nullptr, nullptr, nullptr,
-                                          nullptr, 0, 0, 0, 0, CLASS_None};
+    constexpr FClassDescriptor Descriptor{
+        &GetLaterCharacterClass, nullptr, {false}, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0, CLASS_None};
     UClass* Built = nullptr;
     BuildClassFromDescriptor(Built, Descriptor);
     ASSERT_EQ(Built, GetLaterCharacterClass());

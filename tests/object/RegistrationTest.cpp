@@ -62,8 +62,7 @@ void PrintTo(const FModuleClass& Class, std::ostream* Stream)
 }
 
 class ModuleClassTest : public ::testing::TestWithParam<FModuleClass>
-{
-};
+{};
 INSTANTIATE_TEST_SUITE_P(FourClasses, ModuleClassTest, ::testing::ValuesIn(ModuleClasses),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
@@ -125,8 +124,8 @@ TEST(ModuleClasses, MembersRunInDeclarationOrder)
     EXPECT_EQ(MemberNames(AvuskCharacter::GetOrRegisterClass()),
               (std::vector<std::string>{"Mesh1P", "FP_Gun", "FP_MuzzleLocation", "VR_Gun", "VR_MuzzleLocation",
                                         "FirstPersonCameraComponent", "R_MotionController", "L_MotionController",
-                                        "BaseTurnRate", "BaseLookUpRate", "GunOffset", "ProjectileClass",
-                                        "FireSound", "FireAnimation", "bUsingMotionControllers"}));
+                                        "BaseTurnRate", "BaseLookUpRate", "GunOffset", "ProjectileClass", "FireSound",
+                                        "FireAnimation", "bUsingMotionControllers"}));
     // Properties ahead of the function; one of each, so the re-entered build
     // from OnHit's construction started no second build.
     EXPECT_EQ(MemberNames(AvuskProjectile::GetOrRegisterClass()),
@@ -284,7 +283,8 @@ TEST(ModuleClasses, ProjectilePropertiesAndOnHitParametersCarryTheirFlags)
 TEST(ModuleClasses, TheMotionControllerFlagIsTheLowestBitOfItsWord)
 {
     UClass* const Class = AvuskCharacter::GetOrRegisterClass();
-    const auto* const Flag = static_cast<const UBoolProperty*>(Class->FindPropertyByName(FName("bUsingMotionControllers")));
+    const auto* const Flag =
+        static_cast<const UBoolProperty*>(Class->FindPropertyByName(FName("bUsingMotionControllers")));
     ASSERT_NE(Flag, nullptr);
     EXPECT_FALSE(Flag->IsNativeBool());
     EXPECT_EQ(Flag->ElementSize, 1);

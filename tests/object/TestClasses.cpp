@@ -51,8 +51,9 @@ UPackage* BuildTestPackage()
 
 constexpr FEngineClassParams TestClassParams(const TCHAR* NameWithPrefix)
 {
-    return {&GetTestPackageName, NameWithPrefix, CLASS_Intrinsic, TEXT("Engine"), &UObject::AddReferencedObjects,
-            &UObject::GetOrRegisterClass};
+    return {
+        &GetTestPackageName,         NameWithPrefix, CLASS_Intrinsic, TEXT("Engine"), &UObject::AddReferencedObjects,
+        &UObject::GetOrRegisterClass};
 }
 } // namespace
 
@@ -110,9 +111,9 @@ UEngineStartupProbe::UEngineStartupProbe()
 
 namespace
 {
-constexpr FEngineClassParams EngineStartupProbeParams{&GetEnginePackageName,         TEXT("UEngineStartupProbe"),
-                                                      CLASS_Intrinsic,               TEXT("Engine"),
-                                                      &UObject::AddReferencedObjects, &UObject::GetOrRegisterClass};
+constexpr FEngineClassParams EngineStartupProbeParams{
+    &GetEnginePackageName, TEXT("UEngineStartupProbe"),    CLASS_Intrinsic,
+    TEXT("Engine"),        &UObject::AddReferencedObjects, &UObject::GetOrRegisterClass};
 constexpr FClassDescriptor EngineStartupProbeDescriptor =
     MakeEngineClassDescriptor<UEngineStartupProbe, &BuildEnginePackage>(CLASS_Native);
 const TEngineClassRegistrant<UEngineStartupProbe> EngineStartupProbeRegistrant(EngineStartupProbeParams);
@@ -178,8 +179,9 @@ void UHitReader::ReadHitThunk(UObject* Context, FFrame& Stack, void*)
 
 namespace
 {
-constexpr FObjectPropertyDescriptor HitCompParm = EngineObjectProperty(
-    "HitComp", CPF_Parm | CPF_InstancedReference, offsetof(FHitParms, HitComp), &UPrimitiveComponent::GetOrRegisterClass);
+constexpr FObjectPropertyDescriptor HitCompParm =
+    EngineObjectProperty("HitComp", CPF_Parm | CPF_InstancedReference, offsetof(FHitParms, HitComp),
+                         &UPrimitiveComponent::GetOrRegisterClass);
 constexpr FObjectPropertyDescriptor OtherActorParm =
     EngineObjectProperty("OtherActor", CPF_Parm, offsetof(FHitParms, OtherActor), &AActor::GetOrRegisterClass);
 constexpr FObjectPropertyDescriptor OtherCompParm =
@@ -210,9 +212,18 @@ UFunction* ReadHitFunction = nullptr;
 constexpr FClassFunctionLink HitReaderLinks[] = {{&UHitReader::BuildReadHitFunction, "ReadHit"}};
 constexpr FDependencyFunction HitReaderDependencies[] = {&AsDependency<&UObject::BuildReflectedClass>,
                                                          &AsDependency<&BuildTestPackage>};
-constexpr FClassDescriptor HitReaderDescriptor{
-    &UHitReader::GetOrRegisterClass, nullptr, {false}, HitReaderDependencies, HitReaderLinks, nullptr, nullptr, 2, 1,
-    0,                               0,       CLASS_Native};
+constexpr FClassDescriptor HitReaderDescriptor{&UHitReader::GetOrRegisterClass,
+                                               nullptr,
+                                               {false},
+                                               HitReaderDependencies,
+                                               HitReaderLinks,
+                                               nullptr,
+                                               nullptr,
+                                               2,
+                                               1,
+                                               0,
+                                               0,
+                                               CLASS_Native};
 constexpr FEngineClassParams HitReaderParams = TestClassParams(TEXT("UHitReader"));
 constexpr FNameNativePtrPair HitReaderNatives[] = {{"ReadHit", &UHitReader::ReadHitThunk}};
 const TEngineClassRegistrant<UHitReader> HitReaderRegistrant(HitReaderParams);
@@ -269,9 +280,18 @@ UFunction* MissingFunction = nullptr;
 constexpr FClassFunctionLink UnboundLinks[] = {{&UUnboundNative::BuildMissingFunction, "Missing"}};
 constexpr FDependencyFunction UnboundDependencies[] = {&AsDependency<&UObject::BuildReflectedClass>,
                                                        &AsDependency<&BuildTestPackage>};
-constexpr FClassDescriptor UnboundDescriptor{
-    &UUnboundNative::GetOrRegisterClass, nullptr, {false}, UnboundDependencies, UnboundLinks, nullptr, nullptr, 2, 1,
-    0,                                   0,       CLASS_Native};
+constexpr FClassDescriptor UnboundDescriptor{&UUnboundNative::GetOrRegisterClass,
+                                             nullptr,
+                                             {false},
+                                             UnboundDependencies,
+                                             UnboundLinks,
+                                             nullptr,
+                                             nullptr,
+                                             2,
+                                             1,
+                                             0,
+                                             0,
+                                             CLASS_Native};
 constexpr FEngineClassParams UnboundParams = TestClassParams(TEXT("UUnboundNative"));
 } // namespace
 
@@ -317,9 +337,9 @@ UConstructionProbe::UConstructionProbe()
 
 namespace
 {
-constexpr FObjectPropertyDescriptor InnerProperty = EngineObjectProperty(
-    "Inner", CPF_ExportObject | CPF_InstancedReference, offsetof(UConstructionProbe, Inner),
-    &UConstructionProbe::GetOrRegisterClass);
+constexpr FObjectPropertyDescriptor InnerProperty =
+    EngineObjectProperty("Inner", CPF_ExportObject | CPF_InstancedReference, offsetof(UConstructionProbe, Inner),
+                         &UConstructionProbe::GetOrRegisterClass);
 constexpr const FPropertyDescriptor* ConstructionProbeProperties[] = {&InnerProperty};
 constexpr FClassDescriptor ConstructionProbeDescriptor =
     MakeEngineClassDescriptor<UConstructionProbe, &BuildTestPackage>(CLASS_Native, ConstructionProbeProperties, 1);

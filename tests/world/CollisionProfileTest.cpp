@@ -1,7 +1,7 @@
+#include "world/collision/CollisionProfile.h"
 #include "core/Config.h"
 #include "object/UObjectGlobals.h"
 #include "world/SphereComponent.h"
-#include "world/collision/CollisionProfile.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,8 @@ TEST(CollisionProfiles, TheProjectDefinesAProjectileProfileThatBlocksEverything)
     }
     for (int Channel = ECC_WorldStatic; Channel <= ECC_GameTraceChannel1; ++Channel)
     {
-        EXPECT_EQ(Profiles.Find(FName("NoCollision"))->ResponseToChannels.GetResponse(ECollisionChannel(Channel)), ECR_Ignore);
+        EXPECT_EQ(Profiles.Find(FName("NoCollision"))->ResponseToChannels.GetResponse(ECollisionChannel(Channel)),
+                  ECR_Ignore);
     }
     EXPECT_EQ(Profiles.Find(FName("Pawn"))->ResponseToChannels.GetResponse(ECC_Visibility), ECR_Ignore);
     EXPECT_EQ(Profiles.Find(FName("NoSuchProfile")), nullptr);
@@ -100,8 +101,8 @@ TEST(CollisionProfiles, AMalformedEntryIsReportedWithFileAndLineAndLeftOut)
 
 TEST(CollisionProfiles, AnUnknownProfileNameIsReportedAndChangesNothing)
 {
-    USphereComponent* const Sphere = NewObject<USphereComponent>(nullptr, USphereComponent::GetOrRegisterClass(),
-                                                                 FName("LostSphere"));
+    USphereComponent* const Sphere =
+        NewObject<USphereComponent>(nullptr, USphereComponent::GetOrRegisterClass(), FName("LostSphere"));
     Sphere->SetCollisionProfileName(FName("Projectile"));
     FLogCapture Log;
     Sphere->BodyInstance.SetCollisionProfileName(FName("NoSuchProfile"));

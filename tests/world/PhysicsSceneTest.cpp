@@ -189,7 +189,8 @@ TEST_F(PhysicsSceneTest, OverlapAndFreePlace)
     {
         SCOPED_TRACE(Case.Name);
         EXPECT_EQ(Scene.OverlapBlocking(Case.Shape, FTransform(FQuat::Identity, Case.Location), Query), Case.bBlocked);
-        const std::optional<FVector> Free = Scene.FindFreeLocation(Case.Shape, FQuat::Identity, Case.Location, Query, 20.f);
+        const std::optional<FVector> Free =
+            Scene.FindFreeLocation(Case.Shape, FQuat::Identity, Case.Location, Query, 20.f);
         ASSERT_EQ(Free.has_value(), Case.bFreePlace);
         if (Free)
         {

@@ -314,8 +314,8 @@ TEST_F(ProjectileTest, FallsUnderTheWorldsGravityTimesItsScaleAndNeverPassesMaxS
         EXPECT_NEAR(Projectile->K2_GetActorLocation().Z, 10000.f + Case.VelocityZ / 2.f, 0.5f);
         Projectile->Destroy();
     }
-    AActor* const Limited = World->SpawnActor<AActor>(AvuskProjectile::GetOrRegisterClass(),
-                                                      FVector(0.f, 0.f, 10000.f), FRotator::ZeroRotator);
+    AActor* const Limited = World->SpawnActor<AActor>(AvuskProjectile::GetOrRegisterClass(), FVector(0.f, 0.f, 10000.f),
+                                                      FRotator::ZeroRotator);
     for (int Step = 0; Step < 60; ++Step)
     {
         Run(1);
@@ -333,8 +333,8 @@ TEST_F(ProjectileTest, ARigidBodyContactReachesOnComponentHitAfterTheStep)
     SpawnBox({0.f, 0.f, -50.f}, {2000.f, 2000.f, 50.f}, TEXT("BlockAll"));
     AActor* const Lower = SpawnBox({0.f, 0.f, 50.f}, {50.f, 50.f, 50.f}, TEXT("PhysicsActor"), true);
     Run(60);
-    AActor* const Upper = World->SpawnActor<AActor>(AActor::GetOrRegisterClass(), FVector(0.f, 0.f, 400.f),
-                                                    FRotator::ZeroRotator);
+    AActor* const Upper =
+        World->SpawnActor<AActor>(AActor::GetOrRegisterClass(), FVector(0.f, 0.f, 400.f), FRotator::ZeroRotator);
     UBoxComponent* const Dropped = NewObject<UBoxComponent>(Upper);
     Dropped->BoxExtent = FVector(50.f, 50.f, 50.f);
     Dropped->SetCollisionProfileName(FName("PhysicsActor"));

@@ -19,10 +19,14 @@ struct FNamedValue
 
 // The engine's own channels, by the names a configuration uses for them.
 constexpr FNamedValue EngineChannels[] = {
-    {TEXT("WorldStatic"), ECC_WorldStatic}, {TEXT("WorldDynamic"), ECC_WorldDynamic},
-    {TEXT("Pawn"), ECC_Pawn},               {TEXT("Visibility"), ECC_Visibility},
-    {TEXT("Camera"), ECC_Camera},           {TEXT("PhysicsBody"), ECC_PhysicsBody},
-    {TEXT("Vehicle"), ECC_Vehicle},         {TEXT("Destructible"), ECC_Destructible},
+    {TEXT("WorldStatic"), ECC_WorldStatic},
+    {TEXT("WorldDynamic"), ECC_WorldDynamic},
+    {TEXT("Pawn"), ECC_Pawn},
+    {TEXT("Visibility"), ECC_Visibility},
+    {TEXT("Camera"), ECC_Camera},
+    {TEXT("PhysicsBody"), ECC_PhysicsBody},
+    {TEXT("Vehicle"), ECC_Vehicle},
+    {TEXT("Destructible"), ECC_Destructible},
 };
 
 constexpr FNamedValue Responses[] = {
@@ -82,8 +86,7 @@ class FEntryReport
 public:
     FEntryReport(const FConfigFile& InFile, const TCHAR* InKey, int32 InIndex)
         : File(InFile), Key(InKey), Index(InIndex)
-    {
-    }
+    {}
 
     void Fault(const FString& What) const
     {
@@ -168,7 +171,8 @@ void FCollisionProfiles::Load(const FConfigFile& File)
             const FString* ChannelText = Entry->GetText(FString(TEXT("Channel")));
             const FString* Name = Entry->GetText(FString(TEXT("Name")));
             const FString* Default = Entry->GetText(FString(TEXT("DefaultResponse")));
-            const std::optional<ECollisionChannel> Channel = ChannelText ? ChannelByEnumerator(*ChannelText) : std::nullopt;
+            const std::optional<ECollisionChannel> Channel =
+                ChannelText ? ChannelByEnumerator(*ChannelText) : std::nullopt;
             if (!Channel || *Channel < ECC_GameTraceChannel1)
             {
                 Report.Fault(FString(TEXT("a channel entry needs Channel=ECC_GameTraceChannel1 to 8")));
@@ -179,7 +183,8 @@ void FCollisionProfiles::Load(const FConfigFile& File)
                 Report.Fault(FString(TEXT("a channel entry needs a Name")));
                 continue;
             }
-            const std::optional<uint8> Response = Default ? FindValue(Responses, *Default) : std::optional<uint8>(ECR_Block);
+            const std::optional<uint8> Response =
+                Default ? FindValue(Responses, *Default) : std::optional<uint8>(ECR_Block);
             if (!Response)
             {
                 Report.Fault(FString(TEXT("unknown DefaultResponse ")) + *Default);
@@ -245,7 +250,8 @@ void FCollisionProfiles::Load(const FConfigFile& File)
                 const std::optional<uint8> Response = ResponseName ? FindValue(Responses, *ResponseName) : std::nullopt;
                 if (!Channel || !Response)
                 {
-                    Report.Fault(FString(TEXT("profile ")) + *Name + TEXT(": a custom response needs a known Channel and Response"));
+                    Report.Fault(FString(TEXT("profile ")) + *Name +
+                                 TEXT(": a custom response needs a known Channel and Response"));
                     bWellFormed = false;
                     break;
                 }
@@ -262,9 +268,9 @@ void FCollisionProfiles::Load(const FConfigFile& File)
             continue;
         }
         // A later entry of the same name wins, as later lines of a key do.
-        const auto Earlier = std::find_if(Profiles.begin(), Profiles.end(), [&Profile](const FCollisionResponseTemplate& Each) {
-            return Each.Name == Profile.Name;
-        });
+        const auto Earlier =
+            std::find_if(Profiles.begin(), Profiles.end(),
+                         [&Profile](const FCollisionResponseTemplate& Each) { return Each.Name == Profile.Name; });
         if (Earlier != Profiles.end())
         {
             *Earlier = Profile;

@@ -15,8 +15,14 @@ namespace Engine::Detail
 inline constexpr float MetresPerCentimetre = 0.01f;
 inline constexpr float CentimetresPerMetre = 100.f;
 
-inline btScalar ToBulletLength(float Centimetres) { return Centimetres * MetresPerCentimetre; }
-inline float ToEngineLength(btScalar Metres) { return static_cast<float>(Metres) * CentimetresPerMetre; }
+inline btScalar ToBulletLength(float Centimetres)
+{
+    return Centimetres * MetresPerCentimetre;
+}
+inline float ToEngineLength(btScalar Metres)
+{
+    return static_cast<float>(Metres) * CentimetresPerMetre;
+}
 
 // Positions, displacements, velocities and impulses all scale alike.
 inline btVector3 ToBulletVector(const FVector& V)
@@ -30,13 +36,19 @@ inline FVector ToEngineVector(const btVector3& V)
 }
 
 // Directions (normals) and angular velocities carry no length.
-inline btVector3 ToBulletDirection(const FVector& V) { return {V.X, V.Y, V.Z}; }
+inline btVector3 ToBulletDirection(const FVector& V)
+{
+    return {V.X, V.Y, V.Z};
+}
 inline FVector ToEngineDirection(const btVector3& V)
 {
     return {static_cast<float>(V.x()), static_cast<float>(V.y()), static_cast<float>(V.z())};
 }
 
-inline btQuaternion ToBulletRotation(const FQuat& Q) { return {Q.X, Q.Y, Q.Z, Q.W}; }
+inline btQuaternion ToBulletRotation(const FQuat& Q)
+{
+    return {Q.X, Q.Y, Q.Z, Q.W};
+}
 inline FQuat ToEngineRotation(const btQuaternion& Q)
 {
     return {static_cast<float>(Q.x()), static_cast<float>(Q.y()), static_cast<float>(Q.z()), static_cast<float>(Q.w())};

@@ -40,12 +40,9 @@ FCollisionShape FCollisionShape::Scaled(const FVector& Scale) const
     const FVector Abs(std::fabs(Scale.X), std::fabs(Scale.Y), std::fabs(Scale.Z));
     switch (ShapeType)
     {
-    case ECollisionShape::Box:
-        return MakeBox(HalfExtent * Abs);
-    case ECollisionShape::Capsule:
-        return MakeCapsule(Radius * std::min(Abs.X, Abs.Y), HalfHeight * Abs.Z);
-    case ECollisionShape::Sphere:
-        break;
+    case ECollisionShape::Box: return MakeBox(HalfExtent * Abs);
+    case ECollisionShape::Capsule: return MakeCapsule(Radius * std::min(Abs.X, Abs.Y), HalfHeight * Abs.Z);
+    case ECollisionShape::Sphere: break;
     }
     return MakeSphere(Radius * std::min({Abs.X, Abs.Y, Abs.Z}));
 }
@@ -55,12 +52,9 @@ float FCollisionShape::GetVolume() const
     const float Ball = 4.f / 3.f * FMath::Pi * Radius * Radius * Radius;
     switch (ShapeType)
     {
-    case ECollisionShape::Box:
-        return 8.f * HalfExtent.X * HalfExtent.Y * HalfExtent.Z;
-    case ECollisionShape::Capsule:
-        return Ball + FMath::Pi * Radius * Radius * 2.f * (HalfHeight - Radius);
-    case ECollisionShape::Sphere:
-        break;
+    case ECollisionShape::Box: return 8.f * HalfExtent.X * HalfExtent.Y * HalfExtent.Z;
+    case ECollisionShape::Capsule: return Ball + FMath::Pi * Radius * Radius * 2.f * (HalfHeight - Radius);
+    case ECollisionShape::Sphere: break;
     }
     return Ball;
 }
@@ -69,12 +63,9 @@ float FCollisionShape::GetBoundingRadius() const
 {
     switch (ShapeType)
     {
-    case ECollisionShape::Box:
-        return HalfExtent.Size();
-    case ECollisionShape::Capsule:
-        return HalfHeight;
-    case ECollisionShape::Sphere:
-        break;
+    case ECollisionShape::Box: return HalfExtent.Size();
+    case ECollisionShape::Capsule: return HalfHeight;
+    case ECollisionShape::Sphere: break;
     }
     return Radius;
 }

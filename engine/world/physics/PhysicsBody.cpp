@@ -34,8 +34,7 @@ std::unique_ptr<btConvexShape> MakeNativeShape(const FCollisionShape& Shape)
     case ECollisionShape::Capsule:
         return std::make_unique<btCapsuleShapeZ>(ToBulletLength(Shape.Radius),
                                                  ToBulletLength(2.f * (Shape.HalfHeight - Shape.Radius)));
-    case ECollisionShape::Sphere:
-        break;
+    case ECollisionShape::Sphere: break;
     }
     return std::make_unique<btSphereShape>(ToBulletLength(Shape.Radius));
 }
@@ -53,17 +52,10 @@ bool FPairFilter::needBroadphaseCollision(btBroadphaseProxy* Proxy0, btBroadphas
 }
 
 FPhysicsBody::FPhysicsBody(FPhysicsScene& InScene, const FPhysicsBodySetup& Setup, uint32 InId)
-    : Scene(&InScene),
-      Shape(Setup.Shape.Scaled(Setup.Transform.GetScale3D())),
-      Responses(Setup.Responses),
-      MassKg(Setup.MassKg > 0.f ? Setup.MassKg : Shape.GetVolume() * DefaultDensityKgPerCm3),
-      OwnerId(Setup.OwnerId),
-      UserData(Setup.UserData),
-      Id(InId),
-      ObjectType(Setup.ObjectType),
-      CollisionEnabled(Setup.CollisionEnabled),
-      bSimulatePhysics(Setup.bSimulatePhysics),
-      bNotifyContacts(Setup.bNotifyContacts)
+    : Scene(&InScene), Shape(Setup.Shape.Scaled(Setup.Transform.GetScale3D())), Responses(Setup.Responses),
+      MassKg(Setup.MassKg > 0.f ? Setup.MassKg : Shape.GetVolume() * DefaultDensityKgPerCm3), OwnerId(Setup.OwnerId),
+      UserData(Setup.UserData), Id(InId), ObjectType(Setup.ObjectType), CollisionEnabled(Setup.CollisionEnabled),
+      bSimulatePhysics(Setup.bSimulatePhysics), bNotifyContacts(Setup.bNotifyContacts)
 {
     NativeShape = MakeNativeShape(Shape);
     btRigidBody::btRigidBodyConstructionInfo Info(0.f, nullptr, NativeShape.get());
@@ -90,7 +82,8 @@ FPhysicsBody::~FPhysicsBody()
 
 void FPhysicsBody::ApplyMotion()
 {
-    int Flags = Native->getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+    int Flags =
+        Native->getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
     if (bSimulatePhysics)
     {
         btVector3 Inertia(0.f, 0.f, 0.f);
@@ -108,7 +101,8 @@ void FPhysicsBody::ApplyMotion()
     // A moving body that the solver must see pushes simulating bodies as a
     // kinematic one; everything else stays static and is never stepped.
     const bool bPushes = bKinematic && CollisionEnabledHasPhysics(CollisionEnabled);
-    Native->setCollisionFlags(Flags | (bPushes ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT));
+    Native->setCollisionFlags(Flags |
+                              (bPushes ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT));
 }
 
 void FPhysicsBody::AddToWorld()

@@ -20,8 +20,7 @@ class FSweepCallback final : public btCollisionWorld::ClosestConvexResultCallbac
 public:
     FSweepCallback(const FCollisionQuery& InQuery, const btVector3& From, const btVector3& To)
         : ClosestConvexResultCallback(From, To), Query(InQuery)
-    {
-    }
+    {}
 
     bool needsCollision(btBroadphaseProxy* Proxy) const override
     {
@@ -38,9 +37,9 @@ private:
 class FPenetrationCallback final : public btCollisionWorld::ContactResultCallback
 {
 public:
-    FPenetrationCallback(const FCollisionQuery& InQuery, const btCollisionObject& InProbe) : Query(InQuery), Probe(InProbe)
-    {
-    }
+    FPenetrationCallback(const FCollisionQuery& InQuery, const btCollisionObject& InProbe)
+        : Query(InQuery), Probe(InProbe)
+    {}
 
     bool needsCollision(btBroadphaseProxy* Proxy) const override
     {
@@ -56,7 +55,8 @@ public:
         {
             DeepestDepth = Depth;
             // The normal points from the second object towards the first.
-            const btVector3 Out = Wrap0->getCollisionObject() == &Probe ? Point.m_normalWorldOnB : -Point.m_normalWorldOnB;
+            const btVector3 Out =
+                Wrap0->getCollisionObject() == &Probe ? Point.m_normalWorldOnB : -Point.m_normalWorldOnB;
             PushDirection = ToEngineDirection(Out).GetSafeNormal();
         }
         return 0.f;
@@ -116,8 +116,8 @@ bool FindPenetration(btDiscreteDynamicsWorld& World, btConvexShape& Shape, const
 }
 } // namespace
 
-bool FPhysicsScene::SweepSingle(const FPhysicsBody& Body, const FVector& Start, const FVector& End, const FQuat& Rotation,
-                                FPhysicsHit& OutHit) const
+bool FPhysicsScene::SweepSingle(const FPhysicsBody& Body, const FVector& Start, const FVector& End,
+                                const FQuat& Rotation, FPhysicsHit& OutHit) const
 {
     return SweepNative(Native->World, static_cast<const btConvexShape&>(*Body.NativeShape), Rotation, Start, End,
                        FCollisionQuery::ForBody(Body), OutHit);

@@ -53,9 +53,8 @@ void FPhysicsScene::Unregister(FPhysicsBody& Body)
     Bodies[Index]->SceneIndex = Index;
     Bodies.pop_back();
     // A contact handed out must not name a body that is gone.
-    std::erase_if(Contacts, [&Body](const FPhysicsContact& Contact) {
-        return Contact.BodyA == &Body || Contact.BodyB == &Body;
-    });
+    std::erase_if(Contacts,
+                  [&Body](const FPhysicsContact& Contact) { return Contact.BodyA == &Body || Contact.BodyB == &Body; });
 }
 
 void FPhysicsScene::Step(float DeltaSeconds)

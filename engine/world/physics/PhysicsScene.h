@@ -176,8 +176,9 @@ public:
     bool OverlapBlocking(const FCollisionShape& Shape, const FTransform& Transform, const FCollisionQuery& Query) const;
     // A place within MaxDistance of Location where the shape is free, pushed
     // out of whatever blocks it, or nothing.
-    std::optional<FVector> FindFreeLocation(const FCollisionShape& Shape, const FQuat& Rotation, const FVector& Location,
-                                            const FCollisionQuery& Query, float MaxDistance) const;
+    std::optional<FVector> FindFreeLocation(const FCollisionShape& Shape, const FQuat& Rotation,
+                                            const FVector& Location, const FCollisionQuery& Query,
+                                            float MaxDistance) const;
 
     int32 GetNumBodies() const { return static_cast<int32>(Bodies.size()); }
 
