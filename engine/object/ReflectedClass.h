@@ -16,6 +16,8 @@ struct FFrame;
 using FClassLookup = UClass* (*)();
 using FClassConstructor = void (*)(const FObjectInitializer&);
 using FClassVTableHelperCtorCaller = UObject* (*)(FVTableHelper&);
+// Reports the references that its own class holds outside reflected
+// properties, and no base's: the collector calls each base's callback too.
 using FClassAddReferencedObjects = void (*)(UObject*, FReferenceCollector&);
 using FClassRegisterNativeFunctions = void (*)();
 using FNativeFuncPtr = void (*)(UObject* Context, FFrame& Stack, void* Result);

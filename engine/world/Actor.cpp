@@ -97,7 +97,6 @@ void AActor::AddReferencedObjects(UObject* This, FReferenceCollector& Collector)
     Collector.AddReferencedObjects(Actor->OwnedComponents, This);
     Collector.AddReferencedObject(Actor->Owner, This);
     Collector.AddReferencedObject(Actor->Instigator, This);
-    UObject::AddReferencedObjects(This, Collector);
 }
 
 namespace

@@ -218,7 +218,6 @@ void USceneComponent::SetHiddenInGame(bool NewHidden, bool bPropagateToChildren)
 void USceneComponent::AddReferencedObjects(UObject* This, FReferenceCollector& Collector)
 {
     Collector.AddReferencedObjects(static_cast<USceneComponent*>(This)->AttachChildren, This);
-    UActorComponent::AddReferencedObjects(This, Collector);
 }
 
 namespace

@@ -274,7 +274,6 @@ void UWorld::BeginDestroy()
 void UWorld::AddReferencedObjects(UObject* This, FReferenceCollector& Collector)
 {
     Collector.AddReferencedObjects(static_cast<UWorld*>(This)->Actors, This);
-    UObject::AddReferencedObjects(This, Collector);
 }
 
 namespace
