@@ -22,10 +22,13 @@ using FClassAddReferencedObjects = void (*)(UObject*, FReferenceCollector&);
 using FClassRegisterNativeFunctions = void (*)();
 using FNativeFuncPtr = void (*)(UObject* Context, FFrame& Stack, void* Result);
 
-// Every reflected class declares the same operations; their definitions
-// live in the class's registration unit, next to its descriptors, which may
+// Every reflected class declares the same operations, inside its class
+// declaration; IMPLEMENT_REFLECTED_CLASS (object/ClassDefinition.h) defines
+// them in the class's registration unit, next to its descriptors, which may
 // read the class's private members through the friend template. After the
 // first call, the class lookup is one test of the cached class.
+// AddCompiledInClass hands the engine the class's record and deferred
+// construction; it runs once, at static initialisation.
 #define DECLARE_REFLECTED_CLASS(TClass, TSuperClass) \
 public: \
     using ThisClass = TClass; \
@@ -37,6 +40,7 @@ public: \
     static UClass* BuildReflectedClass(); \
     static void ConstructInPlace(const FObjectInitializer& ObjectInitializer); \
     static void RegisterNativeFunctions(); \
+    static void AddCompiledInClass(); \
     template <class> \
     friend struct TClassReflection; \
 \

@@ -1,6 +1,6 @@
 #include "world/SceneComponent.h"
 
-#include "object/EngineClass.h"
+#include "object/EngineMembers.h"
 #include "object/GarbageCollection.h"
 #include "world/CoreStructs.h"
 #include "world/EnginePackage.h"
@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <iterator>
 
 USceneComponent::USceneComponent() = default;
 
@@ -237,14 +236,7 @@ constexpr FStructPropertyDescriptor RelativeLocationProperty = EngineStructPrope
 
 constexpr const FPropertyDescriptor* SceneComponentProperties[] = {&AttachParentProperty, &RelativeScale3DProperty,
                                                                    &RelativeLocationProperty};
-constexpr FClassDescriptor SceneComponentDescriptor = MakeEngineClassDescriptor<USceneComponent, &BuildEnginePackage>(
-    EngineComponentDescriptorFlags, SceneComponentProperties, std::size(SceneComponentProperties));
-constexpr FEngineClassParams SceneComponentParams{&GetEnginePackageName,
-                                                  TEXT("USceneComponent"),
-                                                  CLASS_Intrinsic,
-                                                  TEXT("Engine"),
-                                                  &USceneComponent::AddReferencedObjects,
-                                                  &UActorComponent::GetOrRegisterClass};
 } // namespace
 
-IMPLEMENT_ENGINE_CLASS(USceneComponent, SceneComponentParams, SceneComponentDescriptor)
+IMPLEMENT_REFLECTED_CLASS(USceneComponent, EngineClassPackage,
+                          {.DescriptorFlags = EngineComponentDescriptorFlags, .Properties = SceneComponentProperties})
