@@ -30,8 +30,14 @@
 // run in place) and the descriptor's dependencies (the base's build, then the
 // package's) come from the declaration.
 //
-// The last argument is an FClassParams; every field has a default, so {}
-// declares a plain engine class:
+// The package is an FClassPackage: CoreUObjectClassPackage
+// (object/CoreUObjectPackage.h), EngineClassPackage (world/EnginePackage.h),
+// the module's vuskClassPackage; a new package is its name function and its
+// build function.
+//
+// The last argument is an FClassParams, written with designated initialisers
+// in the order below; every field has a default, so {} declares a plain
+// engine class:
 //   RegistrationFlags     CLASS_Intrinsic  flags the class registers with
 //   ConfigName            "Engine"         configuration name at registration
 //   DescriptorFlags       CLASS_Native     flags its build adds
