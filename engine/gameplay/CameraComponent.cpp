@@ -1,10 +1,9 @@
 #include "gameplay/CameraComponent.h"
 
-#include "object/EngineClass.h"
+#include "object/EngineMembers.h"
 #include "world/EnginePackage.h"
 
 #include <cstddef>
-#include <iterator>
 
 UCameraComponent::UCameraComponent() = default;
 
@@ -18,11 +17,7 @@ constexpr FBoolPropertyDescriptor UsePawnControlRotationProperty =
 #pragma GCC diagnostic pop
 
 constexpr const FPropertyDescriptor* CameraComponentProperties[] = {&UsePawnControlRotationProperty};
-constexpr FClassDescriptor CameraComponentDescriptor = MakeEngineClassDescriptor<UCameraComponent, &BuildEnginePackage>(
-    EngineComponentDescriptorFlags, CameraComponentProperties, std::size(CameraComponentProperties));
-constexpr FEngineClassParams CameraComponentParams{
-    &GetEnginePackageName, TEXT("UCameraComponent"),       CLASS_Intrinsic,
-    TEXT("Engine"),        &UObject::AddReferencedObjects, &USceneComponent::GetOrRegisterClass};
 } // namespace
 
-IMPLEMENT_ENGINE_CLASS(UCameraComponent, CameraComponentParams, CameraComponentDescriptor)
+IMPLEMENT_REFLECTED_CLASS(UCameraComponent, EngineClassPackage,
+                          {.DescriptorFlags = EngineComponentDescriptorFlags, .Properties = CameraComponentProperties})

@@ -1,11 +1,10 @@
 #include "gameplay/Character.h"
 
-#include "object/EngineClass.h"
+#include "object/EngineMembers.h"
 #include "world/CapsuleComponent.h"
 #include "world/EnginePackage.h"
 
 #include <cstddef>
-#include <iterator>
 
 ACharacter::ACharacter() : ACharacter(FObjectInitializer::Get()) {}
 
@@ -29,11 +28,9 @@ constexpr FObjectPropertyDescriptor CapsuleComponentProperty =
 #pragma GCC diagnostic pop
 
 constexpr const FPropertyDescriptor* CharacterProperties[] = {&CapsuleComponentProperty};
-constexpr FClassDescriptor CharacterDescriptor = MakeEngineClassDescriptor<ACharacter, &BuildEnginePackage>(
-    EngineClassDescriptorFlags, CharacterProperties, std::size(CharacterProperties));
-constexpr FEngineClassParams CharacterParams{
-    &GetEnginePackageName,         TEXT("ACharacter"),        CLASS_Intrinsic, TEXT("Game"),
-    &AActor::AddReferencedObjects, &APawn::GetOrRegisterClass};
 } // namespace
 
-IMPLEMENT_ENGINE_CLASS(ACharacter, CharacterParams, CharacterDescriptor)
+IMPLEMENT_REFLECTED_CLASS(ACharacter, EngineClassPackage,
+                          {.ConfigName = TEXT("Game"),
+                           .DescriptorFlags = EngineClassDescriptorFlags,
+                           .Properties = CharacterProperties})

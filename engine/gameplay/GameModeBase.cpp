@@ -2,11 +2,10 @@
 
 #include "gameplay/HUD.h"
 #include "gameplay/Pawn.h"
-#include "object/EngineClass.h"
+#include "object/EngineMembers.h"
 #include "world/EnginePackage.h"
 
 #include <cstddef>
-#include <iterator>
 
 AGameModeBase::AGameModeBase() : AGameModeBase(FObjectInitializer::Get()) {}
 
@@ -35,11 +34,10 @@ constexpr EClassFlags GameModeRegistrationFlags = CLASS_Intrinsic | CLASS_Transi
 constexpr EClassFlags GameModeDescriptorFlags = EngineClassDescriptorFlags | CLASS_NotPlaceable | CLASS_Transient;
 static_assert(GameModeRegistrationFlags == 0x10000008 && GameModeDescriptorFlags == 0x009002A8);
 
-constexpr FClassDescriptor GameModeDescriptor = MakeEngineClassDescriptor<AGameModeBase, &BuildEnginePackage>(
-    GameModeDescriptorFlags, GameModeProperties, std::size(GameModeProperties));
-constexpr FEngineClassParams GameModeParams{&GetEnginePackageName,         TEXT("AGameModeBase"),
-                                            GameModeRegistrationFlags,     TEXT("Game"),
-                                            &AActor::AddReferencedObjects, &AActor::GetOrRegisterClass};
 } // namespace
 
-IMPLEMENT_ENGINE_CLASS(AGameModeBase, GameModeParams, GameModeDescriptor)
+IMPLEMENT_REFLECTED_CLASS(AGameModeBase, EngineClassPackage,
+                          {.RegistrationFlags = GameModeRegistrationFlags,
+                           .ConfigName = TEXT("Game"),
+                           .DescriptorFlags = GameModeDescriptorFlags,
+                           .Properties = GameModeProperties})

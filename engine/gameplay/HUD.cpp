@@ -1,6 +1,5 @@
 #include "gameplay/HUD.h"
 
-#include "object/EngineClass.h"
 #include "world/EnginePackage.h"
 
 AHUD::AHUD() : AHUD(FObjectInitializer::Get()) {}
@@ -15,10 +14,9 @@ constexpr EClassFlags HUDDescriptorFlags =
     EngineClassDescriptorFlags | CLASS_NotPlaceable | CLASS_Transient | CLASS_Config;
 static_assert(HUDRegistrationFlags == 0x1000000C && HUDDescriptorFlags == 0x009002AC);
 
-constexpr FClassDescriptor HUDDescriptor = MakeEngineClassDescriptor<AHUD, &BuildEnginePackage>(HUDDescriptorFlags);
-constexpr FEngineClassParams HUDParams{&GetEnginePackageName,         TEXT("AHUD"),
-                                       HUDRegistrationFlags,          TEXT("Game"),
-                                       &AActor::AddReferencedObjects, &AActor::GetOrRegisterClass};
 } // namespace
 
-IMPLEMENT_ENGINE_CLASS(AHUD, HUDParams, HUDDescriptor)
+IMPLEMENT_REFLECTED_CLASS(AHUD, EngineClassPackage,
+                          {.RegistrationFlags = HUDRegistrationFlags,
+                           .ConfigName = TEXT("Game"),
+                           .DescriptorFlags = HUDDescriptorFlags})

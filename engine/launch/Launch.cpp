@@ -7,10 +7,9 @@
 #include "core/Paths.h"
 #include "core/Project.h"
 #include "core/ProjectDescriptor.h"
+#include "core/StartupPhases.h"
 #include "object/GarbageCollection.h"
-#include "object/Registration.h"
 #include "object/UObjectGlobals.h"
-#include "world/collision/CollisionProfile.h"
 
 #include <cstdio>
 
@@ -61,13 +60,16 @@ bool LoadModules()
     return Engine::Detail::LoadProjectModules(Descriptor);
 }
 
-// Registers and builds every compiled-in class and makes their default
-// objects, then names each script package with its number of classes.
-void StartObjects()
+// Runs every area's start-up steps, the class default objects last, then
+// names each script package with its number of classes.
+bool StartObjects()
 {
-    // Class default objects name their collision profiles as they are made.
-    FCollisionProfiles::Get().LoadProjectConfig();
-    ProcessNewlyLoadedUObjects();
+    FString Failure;
+    if (!FStartupPhases::Get().Run(Failure))
+    {
+        UE_LOG(LogInit, Error, TEXT("Start-up failed at %s"), *Failure);
+        return false;
+    }
     ForEachObjectOfClass(UPackage::GetOrRegisterClass(), [](UObject* Object) {
         const UPackage* const Package = static_cast<UPackage*>(Object);
         if (!Package->HasAnyPackageFlags(PKG_CompiledIn))
@@ -83,6 +85,7 @@ void StartObjects()
                NumClasses == 1 ? TEXT("class") : TEXT("classes"));
     });
     GarbageCollectionSafePoint();
+    return true;
 }
 
 void ShutDown()
@@ -114,11 +117,7 @@ int GuardedMain(int ArgumentCount, char** Arguments)
     UE_LOG(LogInit, Display, TEXT("Project: %s"), FApp::GetProjectName());
     UE_LOG(LogInit, Display, TEXT("Engine directory: %s"), *EngineDir);
     UE_LOG(LogInit, Display, TEXT("Project directory: %s"), *FPaths::ProjectDir());
-    const bool bLoaded = LoadModules();
-    if (bLoaded)
-    {
-        StartObjects();
-    }
+    const bool bStarted = LoadModules() && StartObjects();
     ShutDown();
-    return bLoaded ? 0 : ExitStartupFailed;
+    return bStarted ? 0 : ExitStartupFailed;
 }

@@ -80,7 +80,6 @@ void UStruct::AddReferencedObjects(UObject* This, FReferenceCollector& Collector
         UField* Member = Field;
         Collector.AddReferencedObject(Member, This);
     }
-    UField::AddReferencedObjects(This, Collector);
 }
 
 UClass::UClass(uint32 InSize, uint32 InAlignment, EClassFlags InClassFlags, EClassCastFlags InClassCastFlags,
@@ -92,6 +91,30 @@ UClass::UClass(uint32 InSize, uint32 InAlignment, EClassFlags InClassFlags, ECla
       ClassAddReferencedObjects(InClassAddReferencedObjects)
 {
     SetLayout(static_cast<int32>(InSize), static_cast<int32>(InAlignment));
+    RebuildReferenceCollectors();
+}
+
+void UClass::RebuildBaseChain()
+{
+    UStruct::RebuildBaseChain();
+    RebuildReferenceCollectors();
+}
+
+// Walks the base pointers rather than the bases' own lists, which may
+// still be waiting for a base that is registering.
+void UClass::RebuildReferenceCollectors()
+{
+    ReferenceCollectors.clear();
+    for (const UClass* Class = this; Class; Class = Class->GetSuperClass())
+    {
+        const FClassAddReferencedObjects Callback = Class->ClassAddReferencedObjects;
+        if (Callback &&
+            std::find(ReferenceCollectors.begin(), ReferenceCollectors.end(), Callback) == ReferenceCollectors.end())
+        {
+            ReferenceCollectors.push_back(Callback);
+        }
+    }
+    std::reverse(ReferenceCollectors.begin(), ReferenceCollectors.end());
 }
 
 UObject* UClass::GetDefaultObject(bool bCreateIfNeeded)
@@ -151,5 +174,4 @@ void UClass::AddReferencedObjects(UObject* This, FReferenceCollector& Collector)
     UClass* const Class = static_cast<UClass*>(This);
     Collector.AddReferencedObject(Class->ClassDefaultObject, This);
     Collector.AddReferencedObject(Class->ClassWithin, This);
-    UStruct::AddReferencedObjects(This, Collector);
 }

@@ -32,7 +32,7 @@ public:
     void SetSuperStruct(UStruct* NewSuperStruct);
     // Walks the base pointers again: a base that was itself still being
     // registered when this structure took it had no base of its own yet.
-    void RebuildBaseChain();
+    virtual void RebuildBaseChain();
 
     // One comparison at the parent's depth in this structure's chain of bases.
     bool IsChildOf(const UStruct* Parent) const
@@ -95,6 +95,7 @@ public:
            FClassAddReferencedObjects InClassAddReferencedObjects);
 
     UClass* GetSuperClass() const { return static_cast<UClass*>(GetSuperStruct()); }
+    void RebuildBaseChain() override;
     bool HasAnyClassFlags(EClassFlags Flags) const { return (ClassFlags & Flags) != CLASS_None; }
     bool HasAllClassFlags(EClassFlags Flags) const { return (ClassFlags & Flags) == Flags; }
 
@@ -121,6 +122,19 @@ public:
 
     static void AddReferencedObjects(UObject* This, FReferenceCollector& Collector);
 
+    // Reports what an object of this class holds outside its reflected
+    // properties: every distinct collector callback of this class and its
+    // bases, the root's first. Each callback reports only its own class's
+    // references, so whatever callback a class registered, no base's is lost.
+    void AddReferencedObjectsOf(UObject* Object, FReferenceCollector& Collector) const
+    {
+        for (const FClassAddReferencedObjects Callback : ReferenceCollectors)
+        {
+            Callback(Object, Collector);
+        }
+    }
+    const std::vector<FClassAddReferencedObjects>& GetReferenceCollectors() const { return ReferenceCollectors; }
+
     EClassFlags ClassFlags = CLASS_None;
     EClassCastFlags ClassCastFlags = CASTCLASS_None;
     FName ClassConfigName;
@@ -132,8 +146,11 @@ public:
 private:
     friend struct Engine::Detail::FObjectAccess;
 
+    void RebuildReferenceCollectors();
+
     UObject* ClassDefaultObject = nullptr;
     bool bMakingDefaultObject = false;
+    std::vector<FClassAddReferencedObjects> ReferenceCollectors;
     std::vector<FNativeFunctionLookup> NativeFunctionLookupTable;
     TNamePointerMap<UFunction> FuncMap;
 };

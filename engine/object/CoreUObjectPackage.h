@@ -1,9 +1,8 @@
 #pragma once
 
-#include "core/CoreTypes.h"
-
-class UPackage;
+#include "object/ClassDefinition.h"
 
 // "/Script/CoreUObject": the package of the object model's own classes.
 const TCHAR* GetCoreUObjectPackageName();
 UPackage* BuildCoreUObjectPackage();
+inline constexpr FClassPackage CoreUObjectClassPackage{&GetCoreUObjectPackageName, &BuildCoreUObjectPackage};

@@ -88,5 +88,4 @@ void UGCObjectReferencer::AddReferencedObjects(UObject* This, FReferenceCollecto
             Object->AddReferencedObjects(Collector);
         }
     }
-    UObject::AddReferencedObjects(This, Collector);
 }

@@ -78,10 +78,7 @@ private:
                 std::memcpy(Memory + Offset, &Reference, sizeof(Reference));
             }
         }
-        if (Class->ClassAddReferencedObjects)
-        {
-            Class->ClassAddReferencedObjects(Object, *this);
-        }
+        Class->AddReferencedObjectsOf(Object, *this);
     }
 
     FUObjectArray& Array;

@@ -16,14 +16,19 @@ struct FFrame;
 using FClassLookup = UClass* (*)();
 using FClassConstructor = void (*)(const FObjectInitializer&);
 using FClassVTableHelperCtorCaller = UObject* (*)(FVTableHelper&);
+// Reports the references that its own class holds outside reflected
+// properties, and no base's: the collector calls each base's callback too.
 using FClassAddReferencedObjects = void (*)(UObject*, FReferenceCollector&);
 using FClassRegisterNativeFunctions = void (*)();
 using FNativeFuncPtr = void (*)(UObject* Context, FFrame& Stack, void* Result);
 
-// Every reflected class declares the same operations; their definitions
-// live in the class's registration unit, next to its descriptors, which may
+// Every reflected class declares the same operations, inside its class
+// declaration; IMPLEMENT_REFLECTED_CLASS (object/ClassDefinition.h) defines
+// them in the class's registration unit, next to its descriptors, which may
 // read the class's private members through the friend template. After the
 // first call, the class lookup is one test of the cached class.
+// AddCompiledInClass hands the engine the class's record and deferred
+// construction; it runs once, at static initialisation.
 #define DECLARE_REFLECTED_CLASS(TClass, TSuperClass) \
 public: \
     using ThisClass = TClass; \
@@ -35,6 +40,7 @@ public: \
     static UClass* BuildReflectedClass(); \
     static void ConstructInPlace(const FObjectInitializer& ObjectInitializer); \
     static void RegisterNativeFunctions(); \
+    static void AddCompiledInClass(); \
     template <class> \
     friend struct TClassReflection; \
 \

@@ -1,5 +1,6 @@
 #include "object/Registration.h"
 
+#include "core/StartupPhases.h"
 #include "object/Class.h"
 #include "object/GarbageCollection.h"
 #include "object/ObjectArray.h"
@@ -99,6 +100,15 @@ bool HasPendingWork()
     const FRegistrationLists& Lists = FRegistrationLists::Get();
     return !Lists.PendingRegistrations.empty() || !Lists.DeferredConstructions.empty();
 }
+
+bool StartCompiledInObjects(FString&)
+{
+    ProcessNewlyLoadedUObjects();
+    return true;
+}
+
+const FStartupStepRegistrant CompiledInObjectsStep(EStartupPhase::Objects, TEXT("compiled-in classes"),
+                                                   &StartCompiledInObjects);
 } // namespace
 
 void AddClassRecord(FClassRecord& Record, const TCHAR* NameWithPrefix, uint64, uint32)

@@ -1,6 +1,6 @@
 #include "world/Actor.h"
 
-#include "object/EngineClass.h"
+#include "object/EngineMembers.h"
 #include "object/GarbageCollection.h"
 #include "world/ActorComponent.h"
 #include "world/EnginePackage.h"
@@ -8,7 +8,6 @@
 #include "world/World.h"
 
 #include <cstddef>
-#include <iterator>
 
 AActor::AActor() : AActor(FObjectInitializer::Get()) {}
 
@@ -97,7 +96,6 @@ void AActor::AddReferencedObjects(UObject* This, FReferenceCollector& Collector)
     Collector.AddReferencedObjects(Actor->OwnedComponents, This);
     Collector.AddReferencedObject(Actor->Owner, This);
     Collector.AddReferencedObject(Actor->Instigator, This);
-    UObject::AddReferencedObjects(This, Collector);
 }
 
 namespace
@@ -113,11 +111,7 @@ constexpr FObjectPropertyDescriptor RootComponentProperty =
 #pragma GCC diagnostic pop
 
 constexpr const FPropertyDescriptor* ActorProperties[] = {&InitialLifeSpanProperty, &RootComponentProperty};
-constexpr FClassDescriptor ActorDescriptor = MakeEngineClassDescriptor<AActor, &BuildEnginePackage>(
-    EngineClassDescriptorFlags, ActorProperties, std::size(ActorProperties));
-constexpr FEngineClassParams ActorParams{
-    &GetEnginePackageName,       TEXT("AActor"), CLASS_Intrinsic, TEXT("Engine"), &AActor::AddReferencedObjects,
-    &UObject::GetOrRegisterClass};
 } // namespace
 
-IMPLEMENT_ENGINE_CLASS(AActor, ActorParams, ActorDescriptor)
+IMPLEMENT_REFLECTED_CLASS(AActor, EngineClassPackage,
+                          {.DescriptorFlags = EngineClassDescriptorFlags, .Properties = ActorProperties})

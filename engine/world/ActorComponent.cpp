@@ -1,6 +1,5 @@
 #include "world/ActorComponent.h"
 
-#include "object/EngineClass.h"
 #include "world/Actor.h"
 #include "world/EnginePackage.h"
 #include "world/World.h"
@@ -49,13 +48,4 @@ void UActorComponent::UnregisterComponent()
     bRegistered = false;
 }
 
-namespace
-{
-constexpr FClassDescriptor ActorComponentDescriptor =
-    MakeEngineClassDescriptor<UActorComponent, &BuildEnginePackage>(EngineComponentDescriptorFlags);
-constexpr FEngineClassParams ActorComponentParams{
-    &GetEnginePackageName, TEXT("UActorComponent"),        CLASS_Intrinsic,
-    TEXT("Engine"),        &UObject::AddReferencedObjects, &UObject::GetOrRegisterClass};
-} // namespace
-
-IMPLEMENT_ENGINE_CLASS(UActorComponent, ActorComponentParams, ActorComponentDescriptor)
+IMPLEMENT_REFLECTED_CLASS(UActorComponent, EngineClassPackage, {.DescriptorFlags = EngineComponentDescriptorFlags})

@@ -1,11 +1,10 @@
 #include "world/BoxComponent.h"
 
-#include "object/EngineClass.h"
+#include "object/EngineMembers.h"
 #include "world/CoreStructs.h"
 #include "world/EnginePackage.h"
 
 #include <cstddef>
-#include <iterator>
 
 UBoxComponent::UBoxComponent() = default;
 
@@ -25,14 +24,7 @@ constexpr FStructPropertyDescriptor BoxExtentProperty = EngineStructProperty(
 #pragma GCC diagnostic pop
 
 constexpr const FPropertyDescriptor* BoxComponentProperties[] = {&BoxExtentProperty};
-constexpr FClassDescriptor BoxComponentDescriptor = MakeEngineClassDescriptor<UBoxComponent, &BuildEnginePackage>(
-    EngineComponentDescriptorFlags, BoxComponentProperties, std::size(BoxComponentProperties));
-constexpr FEngineClassParams BoxComponentParams{&GetEnginePackageName,
-                                                TEXT("UBoxComponent"),
-                                                CLASS_Intrinsic,
-                                                TEXT("Engine"),
-                                                &USceneComponent::AddReferencedObjects,
-                                                &UPrimitiveComponent::GetOrRegisterClass};
 } // namespace
 
-IMPLEMENT_ENGINE_CLASS(UBoxComponent, BoxComponentParams, BoxComponentDescriptor)
+IMPLEMENT_REFLECTED_CLASS(UBoxComponent, EngineClassPackage,
+                          {.DescriptorFlags = EngineComponentDescriptorFlags, .Properties = BoxComponentProperties})

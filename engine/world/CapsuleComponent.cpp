@@ -1,10 +1,9 @@
 #include "world/CapsuleComponent.h"
 
-#include "object/EngineClass.h"
+#include "object/EngineMembers.h"
 #include "world/EnginePackage.h"
 
 #include <cstddef>
-#include <iterator>
 
 UCapsuleComponent::UCapsuleComponent() = default;
 
@@ -29,15 +28,7 @@ constexpr FFloatPropertyDescriptor CapsuleHalfHeightProperty =
 
 constexpr const FPropertyDescriptor* CapsuleComponentProperties[] = {&CapsuleRadiusProperty,
                                                                      &CapsuleHalfHeightProperty};
-constexpr FClassDescriptor CapsuleComponentDescriptor =
-    MakeEngineClassDescriptor<UCapsuleComponent, &BuildEnginePackage>(
-        EngineComponentDescriptorFlags, CapsuleComponentProperties, std::size(CapsuleComponentProperties));
-constexpr FEngineClassParams CapsuleComponentParams{&GetEnginePackageName,
-                                                    TEXT("UCapsuleComponent"),
-                                                    CLASS_Intrinsic,
-                                                    TEXT("Engine"),
-                                                    &USceneComponent::AddReferencedObjects,
-                                                    &UPrimitiveComponent::GetOrRegisterClass};
 } // namespace
 
-IMPLEMENT_ENGINE_CLASS(UCapsuleComponent, CapsuleComponentParams, CapsuleComponentDescriptor)
+IMPLEMENT_REFLECTED_CLASS(UCapsuleComponent, EngineClassPackage,
+                          {.DescriptorFlags = EngineComponentDescriptorFlags, .Properties = CapsuleComponentProperties})

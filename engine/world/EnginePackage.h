@@ -1,13 +1,12 @@
 #pragma once
 
-#include "object/ObjectFlags.h"
-
-class UPackage;
+#include "object/ClassDefinition.h"
 
 // "/Script/Engine": the package of the engine's gameplay classes and
 // structures, across the world and gameplay folders.
 const TCHAR* GetEnginePackageName();
 UPackage* BuildEnginePackage();
+inline constexpr FClassPackage EngineClassPackage{&GetEnginePackageName, &BuildEnginePackage};
 
 // The descriptor flags the engine's actor, component and asset classes share.
 inline constexpr EClassFlags EngineClassDescriptorFlags =

@@ -1,6 +1,6 @@
 #include "world/PrimitiveComponent.h"
 
-#include "object/EngineClass.h"
+#include "object/EngineMembers.h"
 #include "world/Actor.h"
 #include "world/EnginePackage.h"
 #include "world/World.h"
@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstddef>
-#include <iterator>
 
 std::vector<FScriptDelegate> FComponentHitSignature::GetBindings() const
 {
@@ -215,15 +214,8 @@ constexpr FBoolPropertyDescriptor CastDynamicShadowProperty =
 
 constexpr const FPropertyDescriptor* PrimitiveComponentProperties[] = {&OnlyOwnerSeeProperty, &CastShadowProperty,
                                                                        &CastDynamicShadowProperty};
-constexpr FClassDescriptor PrimitiveComponentDescriptor =
-    MakeEngineClassDescriptor<UPrimitiveComponent, &BuildEnginePackage>(
-        EngineComponentDescriptorFlags, PrimitiveComponentProperties, std::size(PrimitiveComponentProperties));
-constexpr FEngineClassParams PrimitiveComponentParams{&GetEnginePackageName,
-                                                      TEXT("UPrimitiveComponent"),
-                                                      CLASS_Intrinsic,
-                                                      TEXT("Engine"),
-                                                      &USceneComponent::AddReferencedObjects,
-                                                      &USceneComponent::GetOrRegisterClass};
 } // namespace
 
-IMPLEMENT_ENGINE_CLASS(UPrimitiveComponent, PrimitiveComponentParams, PrimitiveComponentDescriptor)
+IMPLEMENT_REFLECTED_CLASS(UPrimitiveComponent, EngineClassPackage,
+                          {.DescriptorFlags = EngineComponentDescriptorFlags,
+                           .Properties = PrimitiveComponentProperties})

@@ -1,6 +1,6 @@
 #include "world/ProjectileMovementComponent.h"
 
-#include "object/EngineClass.h"
+#include "object/EngineMembers.h"
 #include "world/Actor.h"
 #include "world/CoreStructs.h"
 #include "world/EnginePackage.h"
@@ -9,7 +9,6 @@
 #include "world/World.h"
 
 #include <cstddef>
-#include <iterator>
 
 namespace
 {
@@ -174,11 +173,8 @@ constexpr const FPropertyDescriptor* ProjectileMovementProperties[] = {&InitialV
                                                                        &MaxSpeedProperty,
                                                                        &InitialSpeedProperty,
                                                                        &UpdatedComponentProperty};
-constexpr FClassDescriptor ProjectileMovementDescriptor = MakeEngineClassDescriptor<UThis, &BuildEnginePackage>(
-    EngineComponentDescriptorFlags, ProjectileMovementProperties, std::size(ProjectileMovementProperties));
-constexpr FEngineClassParams ProjectileMovementParams{
-    &GetEnginePackageName, TEXT("UProjectileMovementComponent"), CLASS_Intrinsic,
-    TEXT("Engine"),        &UObject::AddReferencedObjects,       &UActorComponent::GetOrRegisterClass};
 } // namespace
 
-IMPLEMENT_ENGINE_CLASS(UProjectileMovementComponent, ProjectileMovementParams, ProjectileMovementDescriptor)
+IMPLEMENT_REFLECTED_CLASS(UProjectileMovementComponent, EngineClassPackage,
+                          {.DescriptorFlags = EngineComponentDescriptorFlags,
+                           .Properties = ProjectileMovementProperties})

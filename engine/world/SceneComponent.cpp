@@ -1,6 +1,6 @@
 #include "world/SceneComponent.h"
 
-#include "object/EngineClass.h"
+#include "object/EngineMembers.h"
 #include "object/GarbageCollection.h"
 #include "world/CoreStructs.h"
 #include "world/EnginePackage.h"
@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <iterator>
 
 USceneComponent::USceneComponent() = default;
 
@@ -218,7 +217,6 @@ void USceneComponent::SetHiddenInGame(bool NewHidden, bool bPropagateToChildren)
 void USceneComponent::AddReferencedObjects(UObject* This, FReferenceCollector& Collector)
 {
     Collector.AddReferencedObjects(static_cast<USceneComponent*>(This)->AttachChildren, This);
-    UActorComponent::AddReferencedObjects(This, Collector);
 }
 
 namespace
@@ -238,14 +236,7 @@ constexpr FStructPropertyDescriptor RelativeLocationProperty = EngineStructPrope
 
 constexpr const FPropertyDescriptor* SceneComponentProperties[] = {&AttachParentProperty, &RelativeScale3DProperty,
                                                                    &RelativeLocationProperty};
-constexpr FClassDescriptor SceneComponentDescriptor = MakeEngineClassDescriptor<USceneComponent, &BuildEnginePackage>(
-    EngineComponentDescriptorFlags, SceneComponentProperties, std::size(SceneComponentProperties));
-constexpr FEngineClassParams SceneComponentParams{&GetEnginePackageName,
-                                                  TEXT("USceneComponent"),
-                                                  CLASS_Intrinsic,
-                                                  TEXT("Engine"),
-                                                  &USceneComponent::AddReferencedObjects,
-                                                  &UActorComponent::GetOrRegisterClass};
 } // namespace
 
-IMPLEMENT_ENGINE_CLASS(USceneComponent, SceneComponentParams, SceneComponentDescriptor)
+IMPLEMENT_REFLECTED_CLASS(USceneComponent, EngineClassPackage,
+                          {.DescriptorFlags = EngineComponentDescriptorFlags, .Properties = SceneComponentProperties})

@@ -1,10 +1,9 @@
 #include "world/SphereComponent.h"
 
-#include "object/EngineClass.h"
+#include "object/EngineMembers.h"
 #include "world/EnginePackage.h"
 
 #include <cstddef>
-#include <iterator>
 
 USphereComponent::USphereComponent() = default;
 
@@ -24,14 +23,7 @@ constexpr FFloatPropertyDescriptor SphereRadiusProperty = EngineFloatProperty(
 #pragma GCC diagnostic pop
 
 constexpr const FPropertyDescriptor* SphereComponentProperties[] = {&SphereRadiusProperty};
-constexpr FClassDescriptor SphereComponentDescriptor = MakeEngineClassDescriptor<USphereComponent, &BuildEnginePackage>(
-    EngineComponentDescriptorFlags, SphereComponentProperties, std::size(SphereComponentProperties));
-constexpr FEngineClassParams SphereComponentParams{&GetEnginePackageName,
-                                                   TEXT("USphereComponent"),
-                                                   CLASS_Intrinsic,
-                                                   TEXT("Engine"),
-                                                   &USceneComponent::AddReferencedObjects,
-                                                   &UPrimitiveComponent::GetOrRegisterClass};
 } // namespace
 
-IMPLEMENT_ENGINE_CLASS(USphereComponent, SphereComponentParams, SphereComponentDescriptor)
+IMPLEMENT_REFLECTED_CLASS(USphereComponent, EngineClassPackage,
+                          {.DescriptorFlags = EngineComponentDescriptorFlags, .Properties = SphereComponentProperties})

@@ -1,6 +1,5 @@
 #include "world/World.h"
 
-#include "object/EngineClass.h"
 #include "object/GarbageCollection.h"
 #include "object/UObjectGlobals.h"
 #include "world/Actor.h"
@@ -274,16 +273,6 @@ void UWorld::BeginDestroy()
 void UWorld::AddReferencedObjects(UObject* This, FReferenceCollector& Collector)
 {
     Collector.AddReferencedObjects(static_cast<UWorld*>(This)->Actors, This);
-    UObject::AddReferencedObjects(This, Collector);
 }
 
-namespace
-{
-constexpr FClassDescriptor WorldDescriptor =
-    MakeEngineClassDescriptor<UWorld, &BuildEnginePackage>(EngineClassDescriptorFlags);
-constexpr FEngineClassParams WorldParams{
-    &GetEnginePackageName,       TEXT("UWorld"), CLASS_Intrinsic, TEXT("Engine"), &UWorld::AddReferencedObjects,
-    &UObject::GetOrRegisterClass};
-} // namespace
-
-IMPLEMENT_ENGINE_CLASS(UWorld, WorldParams, WorldDescriptor)
+IMPLEMENT_REFLECTED_CLASS(UWorld, EngineClassPackage, {.DescriptorFlags = EngineClassDescriptorFlags})

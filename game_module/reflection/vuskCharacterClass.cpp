@@ -16,8 +16,6 @@
 
 namespace
 {
-UClass* BuiltCharacterClass = nullptr;
-
 // The character registers with its base's flags and configuration.
 constexpr EClassFlags RegistrationFlags = CLASS_Intrinsic;
 constexpr EClassFlags DescriptorFlags = CLASS_HasInstancedReference | CLASS_Native | CLASS_MatchedSerializers;
@@ -125,63 +123,18 @@ struct TClassReflection<AvuskCharacter>
     static_assert(vuskReflectionChecks::IsLastDeclaredFirst(Properties, sizeof(T)));
     static_assert(bUsingMotionControllers.SizeOfOuter == sizeof(T));
 
-    static constexpr FDependencyFunction Dependencies[] = {&AsDependency<&ACharacter::BuildReflectedClass>,
-                                                           &AsDependency<&BuildScriptPackage>};
-    static constexpr FClassDescriptor Descriptor{&T::GetOrRegisterClass,
-                                                 "Game",
-                                                 {false},
-                                                 Dependencies,
-                                                 nullptr,
-                                                 Properties,
-                                                 nullptr,
-                                                 static_cast<int32>(std::size(Dependencies)),
-                                                 0,
-                                                 static_cast<int32>(std::size(Properties)),
-                                                 0,
-                                                 DescriptorFlags};
-
     static constexpr uint32 VersionChecksum =
         vuskReflectionChecks::Checksum("vuskCharacter", sizeof(T), DescriptorFlags, Properties);
 };
 #pragma GCC diagnostic pop
 
-constinit FClassRecord vuskCharacterRecord{&AvuskCharacter::GetOrRegisterClass,
-                                           &GetScriptPackageName,
-                                           sizeof(AvuskCharacter),
-                                           TClassReflection<AvuskCharacter>::VersionChecksum,
-                                           nullptr,
-                                           false};
-
-// The first lookup registers the class; later ones return the cached class
-// without calling here.
-UClass* AvuskCharacter::RegisterOnFirstCall()
-{
-    if (!RegisteredClass)
-    {
-        RegisterReflectedClass(GetScriptPackageName(), TEXT("vuskCharacter"), RegisteredClass,
-                               &AvuskCharacter::RegisterNativeFunctions, sizeof(AvuskCharacter),
-                               alignof(AvuskCharacter), RegistrationFlags, CASTCLASS_None, TEXT("Game"),
-                               &AvuskCharacter::ConstructInPlace, &NoVTableHelperObject, &AActor::AddReferencedObjects,
-                               &ACharacter::GetOrRegisterClass, &UObject::GetOrRegisterClass, false);
-    }
-    return RegisteredClass;
-}
-
-UClass* AvuskCharacter::BuildReflectedClass()
-{
-    if (!BuiltCharacterClass)
-    {
-        BuildClassFromDescriptor(BuiltCharacterClass, TClassReflection<AvuskCharacter>::Descriptor);
-    }
-    return BuiltCharacterClass;
-}
-
-void AvuskCharacter::ConstructInPlace(const FObjectInitializer& ObjectInitializer)
-{
-    ConstructDefaultInPlace<AvuskCharacter>(ObjectInitializer);
-}
-
-void AvuskCharacter::RegisterNativeFunctions() {}
+DEFINE_REFLECTED_CLASS(AvuskCharacter, vuskClassPackage,
+                       {.RegistrationFlags = RegistrationFlags,
+                        .ConfigName = TEXT("Game"),
+                        .DescriptorFlags = DescriptorFlags,
+                        .DescriptorConfigName = "Game",
+                        .Properties = TClassReflection<AvuskCharacter>::Properties,
+                        .VersionChecksum = TClassReflection<AvuskCharacter>::VersionChecksum})
 
 // The engine runs this on a zero-filled block, not on a constructed
 // character, to find where the flag lies.

@@ -11,14 +11,6 @@ namespace
 {
 UPackage* ScriptPackage = nullptr;
 
-struct FCompiledInClass
-{
-    FClassRecord& Record;
-    const TCHAR* NameWithPrefix;
-    UClass* (*BuildFunction)();
-    UClass* (*LookupFunction)();
-};
-
 // The package's declarations, as the checksums see them.
 struct FDeclaredClass
 {
@@ -63,21 +55,10 @@ const struct FCompiledInClasses
 {
     FCompiledInClasses()
     {
-        const FCompiledInClass Classes[] = {
-            {vuskCharacterRecord, TEXT("AvuskCharacter"), &AvuskCharacter::BuildReflectedClass,
-             &AvuskCharacter::GetOrRegisterClass},
-            {vuskGameModeRecord, TEXT("AvuskGameMode"), &AvuskGameMode::BuildReflectedClass,
-             &AvuskGameMode::GetOrRegisterClass},
-            {vuskHUDRecord, TEXT("AvuskHUD"), &AvuskHUD::BuildReflectedClass, &AvuskHUD::GetOrRegisterClass},
-            {vuskProjectileRecord, TEXT("AvuskProjectile"), &AvuskProjectile::BuildReflectedClass,
-             &AvuskProjectile::GetOrRegisterClass},
-        };
-        for (const FCompiledInClass& Class : Classes)
-        {
-            AddClassRecord(Class.Record, Class.NameWithPrefix, Class.Record.ClassSize, Class.Record.VersionChecksum);
-            AddDeferredConstruction(Class.BuildFunction, Class.LookupFunction, Class.NameWithPrefix,
-                                    GetScriptPackageName(), false, nullptr, nullptr);
-        }
+        AvuskCharacter::AddCompiledInClass();
+        AvuskGameMode::AddCompiledInClass();
+        AvuskHUD::AddCompiledInClass();
+        AvuskProjectile::AddCompiledInClass();
     }
 } CompiledInClasses;
 } // namespace

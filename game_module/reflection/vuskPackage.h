@@ -1,17 +1,13 @@
 #pragma once
 
-#include "object/ObjectInitializer.h"
-#include "object/Registration.h"
+#include "object/ClassDefinition.h"
 
-// The reflection package "/Script/vusk" and the records of its four
-// classes, which the package's unit adds in order at static initialisation.
+// The reflection package "/Script/vusk". Its four classes are defined with
+// DEFINE_REFLECTED_CLASS: the package's unit adds them, in order, at static
+// initialisation.
 const TCHAR* GetScriptPackageName();
 UPackage* BuildScriptPackage();
-
-extern FClassRecord vuskCharacterRecord;
-extern FClassRecord vuskGameModeRecord;
-extern FClassRecord vuskHUDRecord;
-extern FClassRecord vuskProjectileRecord;
+inline constexpr FClassPackage vuskClassPackage{&GetScriptPackageName, &BuildScriptPackage};
 
 // Every member of the module's classes is public, transient and native.
 inline constexpr EObjectFlags vuskMemberObjectFlags = RF_Public | RF_Transient | RF_MarkAsNative;

@@ -15,7 +15,6 @@
 
 namespace
 {
-UClass* BuiltProjectileClass = nullptr;
 UFunction* OnHitFunction = nullptr;
 
 constexpr EClassFlags RegistrationFlags = CLASS_Intrinsic;
@@ -113,20 +112,6 @@ struct TClassReflection<AvuskProjectile>
                                                          0};
 
     static constexpr FClassFunctionLink FunctionLinks[] = {{&T::BuildOnHitFunction, "OnHit"}};
-    static constexpr FDependencyFunction Dependencies[] = {&AsDependency<&AActor::BuildReflectedClass>,
-                                                           &AsDependency<&BuildScriptPackage>};
-    static constexpr FClassDescriptor Descriptor{&T::GetOrRegisterClass,
-                                                 "Game",
-                                                 {false},
-                                                 Dependencies,
-                                                 FunctionLinks,
-                                                 Properties,
-                                                 nullptr,
-                                                 static_cast<int32>(std::size(Dependencies)),
-                                                 static_cast<int32>(std::size(FunctionLinks)),
-                                                 static_cast<int32>(std::size(Properties)),
-                                                 0,
-                                                 DescriptorFlags};
     static_assert(std::size(FunctionLinks) == std::size(NativeFunctions));
 
     static constexpr uint32 VersionChecksum =
@@ -138,46 +123,15 @@ struct TClassReflection<AvuskProjectile>
 };
 #pragma GCC diagnostic pop
 
-constinit FClassRecord vuskProjectileRecord{&AvuskProjectile::GetOrRegisterClass,
-                                            &GetScriptPackageName,
-                                            sizeof(AvuskProjectile),
-                                            TClassReflection<AvuskProjectile>::VersionChecksum,
-                                            nullptr,
-                                            false};
-
-// The first lookup registers the class; later ones return the cached class
-// without calling here.
-UClass* AvuskProjectile::RegisterOnFirstCall()
-{
-    if (!RegisteredClass)
-    {
-        RegisterReflectedClass(GetScriptPackageName(), TEXT("vuskProjectile"), RegisteredClass,
-                               &AvuskProjectile::RegisterNativeFunctions, sizeof(AvuskProjectile),
-                               alignof(AvuskProjectile), RegistrationFlags, CASTCLASS_None, TEXT("Game"),
-                               &AvuskProjectile::ConstructInPlace, &NoVTableHelperObject, &AActor::AddReferencedObjects,
-                               &AActor::GetOrRegisterClass, &UObject::GetOrRegisterClass, false);
-    }
-    return RegisteredClass;
-}
-
-UClass* AvuskProjectile::BuildReflectedClass()
-{
-    if (!BuiltProjectileClass)
-    {
-        BuildClassFromDescriptor(BuiltProjectileClass, TClassReflection<AvuskProjectile>::Descriptor);
-    }
-    return BuiltProjectileClass;
-}
-
-void AvuskProjectile::ConstructInPlace(const FObjectInitializer& ObjectInitializer)
-{
-    ConstructDefaultInPlace<AvuskProjectile>(ObjectInitializer);
-}
-
-void AvuskProjectile::RegisterNativeFunctions()
-{
-    RegisterNativeFunctionTable(GetOrRegisterClass(), NativeFunctions, static_cast<int32>(std::size(NativeFunctions)));
-}
+DEFINE_REFLECTED_CLASS(AvuskProjectile, vuskClassPackage,
+                       {.RegistrationFlags = RegistrationFlags,
+                        .ConfigName = TEXT("Game"),
+                        .DescriptorFlags = DescriptorFlags,
+                        .DescriptorConfigName = "Game",
+                        .Properties = TClassReflection<AvuskProjectile>::Properties,
+                        .FunctionLinks = TClassReflection<AvuskProjectile>::FunctionLinks,
+                        .NativeFunctions = NativeFunctions,
+                        .VersionChecksum = TClassReflection<AvuskProjectile>::VersionChecksum})
 
 UFunction* AvuskProjectile::BuildOnHitFunction()
 {

@@ -180,4 +180,13 @@ TEST(StagedGame, ABrokenDescriptorStopsTheGameWithAClearMessage)
         EXPECT_THAT(Result.Out, Not(HasSubstr("Loaded module"))) << Case.What;
     }
 }
+TEST(StagedGame, TheClassDefaultObjectsFindTheProjectsCollisionProfiles)
+{
+    const FStagedGame Game;
+    const FRunResult Result = Game.Run({});
+    EXPECT_EQ(Result.ExitCode, 0) << Describe(Result);
+    EXPECT_THAT(Result.Out, HasSubstr("collision profiles from")) << Describe(Result);
+    // The projectile's default object names the project's "Projectile" profile.
+    EXPECT_THAT(Result.Out + Result.Err, Not(HasSubstr("Collision profile"))) << Describe(Result);
+}
 } // namespace

@@ -5,8 +5,12 @@
 #include "TestClasses.h"
 
 #include "core/App.h"
+#include "gameplay/CameraComponent.h"
+#include "gameplay/MotionControllerComponent.h"
+#include "gameplay/SkeletalMeshComponent.h"
 #include "object/GCObject.h"
 #include "object/GarbageCollection.h"
+#include "object/Registration.h"
 #include "object/UObjectGlobals.h"
 #include "object/WeakObjectPtr.h"
 #include "vuskCharacter.h"
@@ -15,6 +19,8 @@
 #include "world/SceneComponent.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -168,5 +174,69 @@ TEST_F(GarbageCollectionTest, ClassesDefaultObjectsAndTheirSubobjectsStay)
     EXPECT_EQ(AvuskCharacter::GetOrRegisterClass()->GetDefaultObject(false), DefaultCharacter);
     EXPECT_TRUE(Capsule.IsValid());
     EXPECT_NE(FindPackage(FString(TEXT("/Script/vusk"))), nullptr);
+}
+// A class that content makes on a scene component, registered with the
+// object base's collector callback rather than the scene component's.
+UClass* ContentSceneClass = nullptr;
+UClass* GetContentSceneClass()
+{
+    if (!ContentSceneClass)
+    {
+        RegisterReflectedClass(
+            TEXT("/Game/Collected"), TEXT("ContentScene_C"), ContentSceneClass, [] {}, sizeof(USceneComponent),
+            alignof(USceneComponent), CLASS_None, CASTCLASS_None, TEXT("Engine"), &USceneComponent::ConstructInPlace,
+            &NoVTableHelperObject, &UObject::AddReferencedObjects, &USceneComponent::GetOrRegisterClass,
+            &UObject::GetOrRegisterClass, false);
+    }
+    return ContentSceneClass;
+}
+
+UClass* BuildContentSceneClass()
+{
+    constexpr FClassDescriptor Descriptor{
+        &GetContentSceneClass, nullptr, {false}, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0, CLASS_None};
+    UClass* Built = nullptr;
+    BuildClassFromDescriptor(Built, Descriptor);
+    return Built;
+}
+
+TEST_F(GarbageCollectionTest, AComponentAttachedOnlyBelowAnotherIsKeptByItsParent)
+{
+    for (UClass* const ParentClass : {USceneComponent::GetOrRegisterClass(), UCameraComponent::GetOrRegisterClass(),
+                                      USkeletalMeshComponent::GetOrRegisterClass(),
+                                      UMotionControllerComponent::GetOrRegisterClass(), BuildContentSceneClass()})
+    {
+        USceneComponent* const Parent = NewObject<USceneComponent>(nullptr, ParentClass);
+        Parent->AddToRoot();
+        Roots.push_back(Parent);
+        USceneComponent* const Child = NewObject<USceneComponent>();
+        ASSERT_TRUE(Child->AttachToComponent(Parent, FAttachmentTransformRules()));
+        const TWeakObjectPtr<UObject> Weak = Child;
+        CollectGarbage();
+        EXPECT_EQ(Weak.Get(), Child) << Utf8(ParentClass->GetName());
+    }
+}
+
+TEST(ReferenceCollectors, EveryClassCallsTheCallbackOfEachOfItsBasesOnce)
+{
+    std::vector<const UClass*> Visited;
+    ForEachObjectOfClass(UClass::GetOrRegisterClass(), [&Visited](UObject* Object) {
+        const UClass* const Class = static_cast<const UClass*>(Object);
+        Visited.push_back(Class);
+        const std::vector<FClassAddReferencedObjects>& Collectors = Class->GetReferenceCollectors();
+        for (const UClass* Base = Class; Base; Base = Base->GetSuperClass())
+        {
+            if (Base->ClassAddReferencedObjects)
+            {
+                EXPECT_EQ(std::count(Collectors.begin(), Collectors.end(), Base->ClassAddReferencedObjects), 1)
+                    << Utf8(Class->GetName()) << " and its base " << Utf8(Base->GetName());
+            }
+        }
+    });
+    for (const UClass* const Expected :
+         {UCameraComponent::GetOrRegisterClass(), AvuskCharacter::GetOrRegisterClass(), UClass::GetOrRegisterClass()})
+    {
+        EXPECT_NE(std::find(Visited.begin(), Visited.end(), Expected), Visited.end()) << Utf8(Expected->GetName());
+    }
 }
 } // namespace

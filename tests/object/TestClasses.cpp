@@ -1,7 +1,8 @@
 #include "TestClasses.h"
 
 #include "ObjectTestSupport.h"
-#include "object/EngineClass.h"
+#include "object/ClassDefinition.h"
+#include "object/EngineMembers.h"
 #include "object/Function.h"
 #include "object/Stack.h"
 #include "vuskCharacter.h"
@@ -49,12 +50,32 @@ UPackage* BuildTestPackage()
     return TestPackage;
 }
 
-constexpr FEngineClassParams TestClassParams(const TCHAR* NameWithPrefix)
+constexpr FClassPackage TestClassPackage{&GetTestPackageName, &BuildTestPackage};
+
+// The probes' entries in the compiled-in lists build them through this, so
+// that each records the moment of its own build.
+template <class TProbe>
+UClass* BuildObserved()
 {
-    return {
-        &GetTestPackageName,         NameWithPrefix, CLASS_Intrinsic, TEXT("Engine"), &UObject::AddReferencedObjects,
-        &UObject::GetOrRegisterClass};
+    if (!TProbe::GetOrRegisterClass()->HasAnyClassFlags(CLASS_Constructed))
+    {
+        TakeSnapshot("build");
+    }
+    return TProbe::BuildReflectedClass();
 }
+
+template <class TProbe>
+struct TObservedClass
+{
+    TObservedClass()
+    {
+        FClassRecord& Record = TReflectedClass<TProbe>::Record;
+        const TCHAR* const NameWithPrefix = TReflectedClass<TProbe>::NameWithPrefix;
+        AddClassRecord(Record, NameWithPrefix, Record.ClassSize, Record.VersionChecksum);
+        AddDeferredConstruction(&BuildObserved<TProbe>, &TProbe::GetOrRegisterClass, NameWithPrefix,
+                                Record.PackageName(), false, nullptr, nullptr);
+    }
+};
 } // namespace
 
 const std::vector<FStartupSnapshot>& GetStartupSnapshots()
@@ -72,34 +93,12 @@ UStartupProbe::UStartupProbe()
     }
 }
 
+DEFINE_REFLECTED_CLASS(UStartupProbe, TestClassPackage, {})
+
 namespace
 {
-constexpr FEngineClassParams StartupProbeParams = TestClassParams(TEXT("UStartupProbe"));
-constexpr FClassDescriptor StartupProbeDescriptor =
-    MakeEngineClassDescriptor<UStartupProbe, &BuildTestPackage>(CLASS_Native);
-const TEngineClassRegistrant<UStartupProbe> StartupProbeRegistrant(StartupProbeParams);
+const TObservedClass<UStartupProbe> StartupProbeEntry;
 } // namespace
-
-UClass* UStartupProbe::RegisterOnFirstCall()
-{
-    return TEngineClass<UStartupProbe>::Register(StartupProbeParams, RegisteredClass);
-}
-
-UClass* UStartupProbe::BuildReflectedClass()
-{
-    if (!TEngineClass<UStartupProbe>::BuiltClass)
-    {
-        TakeSnapshot("build");
-    }
-    return TEngineClass<UStartupProbe>::Build(StartupProbeDescriptor);
-}
-
-void UStartupProbe::ConstructInPlace(const FObjectInitializer& ObjectInitializer)
-{
-    ConstructDefaultInPlace<UStartupProbe>(ObjectInitializer);
-}
-
-void UStartupProbe::RegisterNativeFunctions() {}
 
 UEngineStartupProbe::UEngineStartupProbe()
 {
@@ -109,36 +108,12 @@ UEngineStartupProbe::UEngineStartupProbe()
     }
 }
 
+DEFINE_REFLECTED_CLASS(UEngineStartupProbe, EngineClassPackage, {})
+
 namespace
 {
-constexpr FEngineClassParams EngineStartupProbeParams{
-    &GetEnginePackageName, TEXT("UEngineStartupProbe"),    CLASS_Intrinsic,
-    TEXT("Engine"),        &UObject::AddReferencedObjects, &UObject::GetOrRegisterClass};
-constexpr FClassDescriptor EngineStartupProbeDescriptor =
-    MakeEngineClassDescriptor<UEngineStartupProbe, &BuildEnginePackage>(CLASS_Native);
-const TEngineClassRegistrant<UEngineStartupProbe> EngineStartupProbeRegistrant(EngineStartupProbeParams);
+const TObservedClass<UEngineStartupProbe> EngineStartupProbeEntry;
 } // namespace
-
-UClass* UEngineStartupProbe::RegisterOnFirstCall()
-{
-    return TEngineClass<UEngineStartupProbe>::Register(EngineStartupProbeParams, RegisteredClass);
-}
-
-UClass* UEngineStartupProbe::BuildReflectedClass()
-{
-    if (!TEngineClass<UEngineStartupProbe>::BuiltClass)
-    {
-        TakeSnapshot("build");
-    }
-    return TEngineClass<UEngineStartupProbe>::Build(EngineStartupProbeDescriptor);
-}
-
-void UEngineStartupProbe::ConstructInPlace(const FObjectInitializer& ObjectInitializer)
-{
-    ConstructDefaultInPlace<UEngineStartupProbe>(ObjectInitializer);
-}
-
-void UEngineStartupProbe::RegisterNativeFunctions() {}
 
 // The hit reader.
 
@@ -210,23 +185,7 @@ constexpr FFunctionDescriptor ReadHitDescriptor{&AsDependency<&UHitReader::Build
 UFunction* ReadHitFunction = nullptr;
 
 constexpr FClassFunctionLink HitReaderLinks[] = {{&UHitReader::BuildReadHitFunction, "ReadHit"}};
-constexpr FDependencyFunction HitReaderDependencies[] = {&AsDependency<&UObject::BuildReflectedClass>,
-                                                         &AsDependency<&BuildTestPackage>};
-constexpr FClassDescriptor HitReaderDescriptor{&UHitReader::GetOrRegisterClass,
-                                               nullptr,
-                                               {false},
-                                               HitReaderDependencies,
-                                               HitReaderLinks,
-                                               nullptr,
-                                               nullptr,
-                                               2,
-                                               1,
-                                               0,
-                                               0,
-                                               CLASS_Native};
-constexpr FEngineClassParams HitReaderParams = TestClassParams(TEXT("UHitReader"));
 constexpr FNameNativePtrPair HitReaderNatives[] = {{"ReadHit", &UHitReader::ReadHitThunk}};
-const TEngineClassRegistrant<UHitReader> HitReaderRegistrant(HitReaderParams);
 } // namespace
 
 UFunction* UHitReader::BuildReadHitFunction()
@@ -238,25 +197,8 @@ UFunction* UHitReader::BuildReadHitFunction()
     return ReadHitFunction;
 }
 
-UClass* UHitReader::RegisterOnFirstCall()
-{
-    return TEngineClass<UHitReader>::Register(HitReaderParams, RegisteredClass);
-}
-
-UClass* UHitReader::BuildReflectedClass()
-{
-    return TEngineClass<UHitReader>::Build(HitReaderDescriptor);
-}
-
-void UHitReader::ConstructInPlace(const FObjectInitializer& ObjectInitializer)
-{
-    ConstructDefaultInPlace<UHitReader>(ObjectInitializer);
-}
-
-void UHitReader::RegisterNativeFunctions()
-{
-    RegisterNativeFunctionTable(GetOrRegisterClass(), HitReaderNatives, 1);
-}
+IMPLEMENT_REFLECTED_CLASS(UHitReader, TestClassPackage,
+                          {.FunctionLinks = HitReaderLinks, .NativeFunctions = HitReaderNatives})
 
 // The class whose native function has no entry.
 
@@ -278,21 +220,6 @@ constexpr FFunctionDescriptor MissingDescriptor{&AsDependency<&UUnboundNative::B
                                                 0};
 UFunction* MissingFunction = nullptr;
 constexpr FClassFunctionLink UnboundLinks[] = {{&UUnboundNative::BuildMissingFunction, "Missing"}};
-constexpr FDependencyFunction UnboundDependencies[] = {&AsDependency<&UObject::BuildReflectedClass>,
-                                                       &AsDependency<&BuildTestPackage>};
-constexpr FClassDescriptor UnboundDescriptor{&UUnboundNative::GetOrRegisterClass,
-                                             nullptr,
-                                             {false},
-                                             UnboundDependencies,
-                                             UnboundLinks,
-                                             nullptr,
-                                             nullptr,
-                                             2,
-                                             1,
-                                             0,
-                                             0,
-                                             CLASS_Native};
-constexpr FEngineClassParams UnboundParams = TestClassParams(TEXT("UUnboundNative"));
 } // namespace
 
 UFunction* UUnboundNative::BuildMissingFunction()
@@ -304,7 +231,7 @@ UFunction* UUnboundNative::BuildMissingFunction()
     return MissingFunction;
 }
 
-IMPLEMENT_ENGINE_CLASS(UUnboundNative, UnboundParams, UnboundDescriptor)
+IMPLEMENT_REFLECTED_CLASS(UUnboundNative, TestClassPackage, {.FunctionLinks = UnboundLinks})
 
 // The reference holder.
 
@@ -315,12 +242,9 @@ namespace
 constexpr FObjectPropertyDescriptor HeldProperty =
     EngineObjectProperty("Held", CPF_Edit, offsetof(UReferenceHolder, Held), &UObject::GetOrRegisterClass);
 constexpr const FPropertyDescriptor* HolderProperties[] = {&HeldProperty};
-constexpr FClassDescriptor HolderDescriptor =
-    MakeEngineClassDescriptor<UReferenceHolder, &BuildTestPackage>(CLASS_Native, HolderProperties, 1);
-constexpr FEngineClassParams HolderParams = TestClassParams(TEXT("UReferenceHolder"));
 } // namespace
 
-IMPLEMENT_ENGINE_CLASS(UReferenceHolder, HolderParams, HolderDescriptor)
+IMPLEMENT_REFLECTED_CLASS(UReferenceHolder, TestClassPackage, {.Properties = HolderProperties})
 
 // The construction probe: an instance made in the transient package makes
 // one subobject of its own class, which makes none.
@@ -341,9 +265,6 @@ constexpr FObjectPropertyDescriptor InnerProperty =
     EngineObjectProperty("Inner", CPF_ExportObject | CPF_InstancedReference, offsetof(UConstructionProbe, Inner),
                          &UConstructionProbe::GetOrRegisterClass);
 constexpr const FPropertyDescriptor* ConstructionProbeProperties[] = {&InnerProperty};
-constexpr FClassDescriptor ConstructionProbeDescriptor =
-    MakeEngineClassDescriptor<UConstructionProbe, &BuildTestPackage>(CLASS_Native, ConstructionProbeProperties, 1);
-constexpr FEngineClassParams ConstructionProbeParams = TestClassParams(TEXT("UConstructionProbe"));
 } // namespace
 
-IMPLEMENT_ENGINE_CLASS(UConstructionProbe, ConstructionProbeParams, ConstructionProbeDescriptor)
+IMPLEMENT_REFLECTED_CLASS(UConstructionProbe, TestClassPackage, {.Properties = ConstructionProbeProperties})
