@@ -153,7 +153,7 @@ TEST_F(FrameTest, TheEndOfParametersTokenHoldsAReadThatGoesTooFar)
 
 TEST_F(FrameTest, ProcessEventRefusesAnObjectOfAnotherClass)
 {
-    FLogCapture Capture;
+    const VuskTest::FLogCapture Capture;
     UReferenceHolder* const Holder = NewObject<UReferenceHolder>();
     const int CallsBefore = UHitReader::TotalCalls;
     Holder->ProcessEvent(ReadHit, &Parms);
@@ -173,7 +173,7 @@ TEST(UnboundNativeFunction, IsReportedWhenBoundAndItsCallsDoNothing)
     UUnboundNative* const Object = NewObject<UUnboundNative>();
     UFunction* const Missing = Object->FindFunction(FName("Missing"));
     ASSERT_NE(Missing, nullptr);
-    FLogCapture Capture;
+    const VuskTest::FLogCapture Capture;
     Object->ProcessEvent(Missing, nullptr);
     EXPECT_EQ(Capture.CountContaining(ELogVerbosity::Error, "UnboundNative.Missing was called"), 1);
 
@@ -192,7 +192,7 @@ TEST(ProjectileOnHit, IsCalledByNameThroughTheNativeTable)
     ASSERT_NE(OnHit, nullptr);
     ASSERT_EQ(OnHit->GetParmsSize(), static_cast<int32>(sizeof(FHitParms)));
     FHitParms Parms{nullptr, Projectile, nullptr, FVector(), FHitResult()};
-    FLogCapture Capture;
+    const VuskTest::FLogCapture Capture;
     Projectile->ProcessEvent(OnHit, &Parms);
     EXPECT_EQ(Capture.CountContaining(ELogVerbosity::Error, ""), 0);
 }
