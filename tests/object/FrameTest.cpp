@@ -69,7 +69,7 @@ protected:
     UHitReader* Reader = nullptr;
     UFunction* ReadHit = nullptr;
     AActor* Actor = nullptr;
-    FHitParms Parms;
+    FOnHitParms Parms;
 };
 
 TEST_F(FrameTest, ProcessEventHandsTheCallersOwnHitRecord)
@@ -102,7 +102,7 @@ TEST_F(FrameTest, WithoutBytecodeTheHitComesFromItsOutParameterRecord)
 TEST_F(FrameTest, WithBytecodeTheArgumentsAreTheCallersExpressions)
 {
     // The caller's locals hold a hit record that its code names.
-    FHitParms CallerLocals;
+    FOnHitParms CallerLocals;
     CallerLocals.Hit.Time = 0.75f;
     std::vector<uint8> Code = Arguments(LocalVariable(Parameter("Hit")));
     FFrame Frame(Reader, ReadHit, &CallerLocals);
@@ -190,8 +190,8 @@ TEST(ProjectileOnHit, IsCalledByNameThroughTheNativeTable)
     AvuskProjectile* const Projectile = NewObject<AvuskProjectile>();
     UFunction* const OnHit = Projectile->FindFunction(FName("OnHit"));
     ASSERT_NE(OnHit, nullptr);
-    ASSERT_EQ(OnHit->GetParmsSize(), static_cast<int32>(sizeof(FHitParms)));
-    FHitParms Parms{nullptr, Projectile, nullptr, FVector(), FHitResult()};
+    ASSERT_EQ(OnHit->GetParmsSize(), static_cast<int32>(sizeof(FOnHitParms)));
+    FOnHitParms Parms{nullptr, Projectile, nullptr, FVector(), FHitResult()};
     const VuskTest::FLogCapture Capture;
     Projectile->ProcessEvent(OnHit, &Parms);
     EXPECT_EQ(Capture.CountContaining(ELogVerbosity::Error, ""), 0);
@@ -204,7 +204,7 @@ TEST(ScriptDelegate, CallsThroughProcessEventWhileItsObjectLives)
     Delegate.BindUFunction(Reader, FName("ReadHit"));
     ASSERT_TRUE(Delegate.IsBound());
     EXPECT_TRUE(Delegate.IsBoundToObject(Reader));
-    FHitParms Parms{nullptr, nullptr, nullptr, FVector(1.f, 0.f, 0.f), FHitResult()};
+    FOnHitParms Parms{nullptr, nullptr, nullptr, FVector(1.f, 0.f, 0.f), FHitResult()};
     Delegate.ProcessDelegate(&Parms);
     EXPECT_EQ(Reader->Reading.Calls, 1);
     EXPECT_EQ(Reader->Reading.Hit, &Parms.Hit);
