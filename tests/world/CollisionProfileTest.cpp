@@ -2,6 +2,7 @@
 #include "core/Config.h"
 #include "object/UObjectGlobals.h"
 #include "support/LogCapture.h"
+#include "support/ObjectLifetime.h"
 #include "world/SphereComponent.h"
 
 #include <gmock/gmock.h>
@@ -91,6 +92,7 @@ TEST(CollisionProfiles, AnUnknownProfileNameIsReportedAndChangesNothing)
 {
     USphereComponent* const Sphere =
         NewObject<USphereComponent>(nullptr, USphereComponent::GetOrRegisterClass(), FName("LostSphere"));
+    const VuskTest::FCollectedAtEnd SphereGoes(Sphere);
     Sphere->SetCollisionProfileName(FName("Projectile"));
     const VuskTest::FLogCapture Log;
     Sphere->BodyInstance.SetCollisionProfileName(FName("NoSuchProfile"));
