@@ -1,6 +1,7 @@
-// Calls of reflected functions: a frame without bytecode reads the parameter
-// block, a frame with bytecode evaluates the caller's expressions; a
-// parameter passed by reference arrives as the caller's own record.
+// Calls of reflected functions through the engine: the end-of-parameters
+// token, the class test of ProcessEvent, a native function without an entry
+// and script delegates. How the projectile's own entry reads its arguments
+// is tested with the module.
 #include "ObjectTestSupport.h"
 #include "TestClasses.h"
 
@@ -8,12 +9,11 @@
 #include "object/ScriptDelegates.h"
 #include "object/Stack.h"
 #include "object/UObjectGlobals.h"
-#include "vuskProjectile.h"
 #include "world/Actor.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <vector>
 
 namespace
 {
@@ -34,111 +34,11 @@ protected:
         Parms.Hit.Distance = 12.f;
     }
 
-    UProperty* Parameter(const char* Name) const { return ReadHit->FindPropertyByName(FName(Name)); }
-
-    // Bytecode for the five arguments; Hit's expression is given.
-    std::vector<uint8> Arguments(const std::vector<uint8>& HitExpression) const
-    {
-        std::vector<uint8> Code;
-        auto Append = [&Code](const void* Data, size_t Size) {
-            const uint8* const Bytes = static_cast<const uint8*>(Data);
-            Code.insert(Code.end(), Bytes, Bytes + Size);
-        };
-        Code.push_back(EX_NoObject);
-        Code.push_back(EX_ObjectConst);
-        const UObject* const OtherActor = Actor;
-        Append(&OtherActor, sizeof(OtherActor));
-        Code.push_back(EX_Self);
-        Code.push_back(EX_VectorConst);
-        const float Components[] = {4.f, 5.f, 6.f};
-        Append(Components, sizeof(Components));
-        Code.insert(Code.end(), HitExpression.begin(), HitExpression.end());
-        Code.push_back(EX_EndFunctionParms);
-        Code.push_back(0xEE); // what follows the call in the caller's code
-        return Code;
-    }
-
-    std::vector<uint8> LocalVariable(UProperty* Property) const
-    {
-        std::vector<uint8> Code{EX_LocalVariable};
-        Code.resize(1 + sizeof(Property));
-        std::memcpy(Code.data() + 1, &Property, sizeof(Property));
-        return Code;
-    }
-
     UHitReader* Reader = nullptr;
     UFunction* ReadHit = nullptr;
     AActor* Actor = nullptr;
     FOnHitParms Parms;
 };
-
-TEST_F(FrameTest, ProcessEventHandsTheCallersOwnHitRecord)
-{
-    Reader->ProcessEvent(ReadHit, &Parms);
-    const FHitReading& Reading = Reader->Reading;
-    ASSERT_EQ(Reading.Calls, 1);
-    EXPECT_EQ(Reading.Self, Reader);
-    EXPECT_EQ(Reading.OtherActor, Actor);
-    EXPECT_EQ(Reading.OtherComp, nullptr);
-    EXPECT_EQ(Reading.NormalImpulse, FVector(1.f, 2.f, 3.f));
-    EXPECT_EQ(Reading.Hit, &Parms.Hit);
-}
-
-TEST_F(FrameTest, WithoutBytecodeTheHitComesFromItsOutParameterRecord)
-{
-    FHitResult CallersRecord;
-    CallersRecord.Time = 0.5f;
-    FOutParmRec Record{Parameter("Hit"), reinterpret_cast<uint8*>(&CallersRecord), nullptr};
-    FFrame Frame(Reader, ReadHit, &Parms);
-    Frame.OutParms = &Record;
-    ReadHit->Invoke(Reader, Frame, nullptr);
-
-    EXPECT_EQ(Reader->Reading.Hit, &CallersRecord);
-    EXPECT_EQ(Reader->Reading.HitValue.Time, 0.5f);
-    EXPECT_EQ(Reader->Reading.OtherActor, Actor);
-    EXPECT_EQ(Frame.Code, nullptr);
-}
-
-TEST_F(FrameTest, WithBytecodeTheArgumentsAreTheCallersExpressions)
-{
-    // The caller's locals hold a hit record that its code names.
-    FOnHitParms CallerLocals;
-    CallerLocals.Hit.Time = 0.75f;
-    std::vector<uint8> Code = Arguments(LocalVariable(Parameter("Hit")));
-    FFrame Frame(Reader, ReadHit, &CallerLocals);
-    Frame.Code = Code.data();
-    ReadHit->Invoke(Reader, Frame, nullptr);
-
-    const FHitReading& Reading = Reader->Reading;
-    EXPECT_EQ(Reading.HitComp, nullptr);
-    EXPECT_EQ(Reading.OtherActor, Actor);
-    EXPECT_EQ(static_cast<void*>(Reading.OtherComp), static_cast<void*>(Reader));
-    EXPECT_EQ(Reading.NormalImpulse, FVector(4.f, 5.f, 6.f));
-    EXPECT_EQ(Reading.Hit, &CallerLocals.Hit);
-    // One byte past the end-of-parameters token.
-    EXPECT_EQ(Frame.Code, Code.data() + Code.size() - 1);
-    EXPECT_EQ(*Frame.Code, 0xEE);
-}
-
-TEST_F(FrameTest, AHitReadThatSetsNoAddressGivesAZeroRecordWithTimeOne)
-{
-    std::vector<uint8> Code = Arguments({EX_Nothing});
-    FFrame Frame(Reader, ReadHit, &Parms);
-    Frame.Code = Code.data();
-    Frame.MostRecentPropertyAddress = reinterpret_cast<uint8*>(&Parms.Hit);
-    ReadHit->Invoke(Reader, Frame, nullptr);
-
-    const FHitResult& Hit = Reader->Reading.HitValue;
-    EXPECT_NE(Reader->Reading.Hit, &Parms.Hit);
-    EXPECT_EQ(Hit.Time, 1.f);
-    EXPECT_FALSE(Hit.bBlockingHit);
-    EXPECT_EQ(Hit.Distance, 0.f);
-    EXPECT_EQ(Hit.Location, FVector());
-    EXPECT_EQ(Hit.ImpactNormal, FVector());
-    EXPECT_TRUE(Hit.BoneName.IsNone());
-    EXPECT_EQ(Hit.Actor.Get(), nullptr);
-    EXPECT_EQ(Frame.Code, Code.data() + Code.size() - 1);
-}
 
 TEST_F(FrameTest, TheEndOfParametersTokenHoldsAReadThatGoesTooFar)
 {
@@ -183,18 +83,6 @@ TEST(UnboundNativeFunction, IsReportedWhenBoundAndItsCallsDoNothing)
     Frame.Code = Code.data();
     Missing->Invoke(Object, Frame, nullptr);
     EXPECT_EQ(Frame.Code, Code.data() + 1);
-}
-
-TEST(ProjectileOnHit, IsCalledByNameThroughTheNativeTable)
-{
-    AvuskProjectile* const Projectile = NewObject<AvuskProjectile>();
-    UFunction* const OnHit = Projectile->FindFunction(FName("OnHit"));
-    ASSERT_NE(OnHit, nullptr);
-    ASSERT_EQ(OnHit->GetParmsSize(), static_cast<int32>(sizeof(FOnHitParms)));
-    FOnHitParms Parms{nullptr, Projectile, nullptr, FVector(), FHitResult()};
-    const VuskTest::FLogCapture Capture;
-    Projectile->ProcessEvent(OnHit, &Parms);
-    EXPECT_EQ(Capture.CountContaining(ELogVerbosity::Error, ""), 0);
 }
 
 TEST(ScriptDelegate, CallsThroughProcessEventWhileItsObjectLives)

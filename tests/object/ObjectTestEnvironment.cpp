@@ -38,13 +38,3 @@ void RecordStartupEvent(const std::string& Event)
 {
     MutableRecord().Events.push_back(Event);
 }
-
-std::vector<std::string> MemberNames(const UStruct* Struct)
-{
-    std::vector<std::string> Names;
-    for (const UField* Field = Struct->GetChildren(); Field; Field = Field->Next)
-    {
-        Names.push_back(Field->GetName().ToUtf8());
-    }
-    return Names;
-}

@@ -22,6 +22,3 @@ inline std::string Utf8(const FString& Text)
 {
     return Text.ToUtf8();
 }
-
-// The names of a structure's members, in list order.
-std::vector<std::string> MemberNames(const UStruct* Struct);

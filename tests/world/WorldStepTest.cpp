@@ -4,7 +4,6 @@
 #include "support/WorldTest.h"
 
 #include "vuskProjectile.h"
-#include "world/ProjectileMovementComponent.h"
 
 #include <gmock/gmock.h>
 
@@ -156,13 +155,7 @@ TEST_F(WorldStepTest, TheStepLengthIsTheDriversToSetAndTheSameFlightTakesAsLongA
         AActor* const Shot = World->SpawnActor<AActor>(AvuskProjectile::GetOrRegisterClass(),
                                                        FVector(0.f, 0.f, 10000.f), FRotator::ZeroRotator);
         // Without a speed limit the flight is exact at any step length.
-        for (UActorComponent* Component : Shot->GetComponents())
-        {
-            if (auto* const Movement = Cast<UProjectileMovementComponent>(Component))
-            {
-                Movement->MaxSpeed = 0.f;
-            }
-        }
+        MovementOf(Shot)->MaxSpeed = 0.f;
         AStepProbeActor* const Clock = SpawnProbe("clock", Phase::GameplayTicks);
         Ticks.clear();
         Run(StepsPerSecond);

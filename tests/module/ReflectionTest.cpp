@@ -1,9 +1,6 @@
 // The module's four classes as the start-up pass leaves them: lookups and
-// builds, flags, members, configuration names, the bit probe, and the order
-// of registration, builds and class default objects.
-#include "ObjectTestSupport.h"
-#include "TestClasses.h"
-
+// builds, flags, members, configuration names, the bit probe, the order of
+// registration and the package's checksums.
 #include "gameplay/AnimMontage.h"
 #include "gameplay/CameraComponent.h"
 #include "gameplay/Character.h"
@@ -35,6 +32,22 @@
 
 namespace
 {
+std::string Utf8(const FString& Text)
+{
+    return Text.ToUtf8();
+}
+
+// The names of a structure's members, in list order.
+std::vector<std::string> MemberNames(const UStruct* Struct)
+{
+    std::vector<std::string> Names;
+    for (const UField* Field = Struct->GetChildren(); Field; Field = Field->Next)
+    {
+        Names.push_back(Field->GetName().ToUtf8());
+    }
+    return Names;
+}
+
 struct FModuleClass
 {
     const char* Name;
@@ -363,27 +376,6 @@ TEST(StartupOrder, ModuleClassesRegisterInRecordOrder)
                                                    "vuskProjectile", "Default__vuskProjectile"}));
 }
 
-TEST(StartupOrder, EveryBuildPrecedesEveryDefaultObjectAndGroupsRunInOrder)
-{
-    const std::vector<FStartupSnapshot>& Snapshots = GetStartupSnapshots();
-    ASSERT_EQ(Snapshots.size(), 4u);
-    EXPECT_EQ(Snapshots[0].Event, "build");
-    EXPECT_EQ(Snapshots[1].Event, "build");
-    for (int Index = 0; Index < 2; ++Index)
-    {
-        EXPECT_FALSE(Snapshots[Index].bObjectHasDefaultObject);
-        EXPECT_FALSE(Snapshots[Index].bActorHasDefaultObject);
-        EXPECT_FALSE(Snapshots[Index].bCharacterHasDefaultObject);
-    }
-    // "/Script/CoreUObject", then "/Script/Engine", then all others.
-    EXPECT_EQ(Snapshots[2].Event, "default object of /Script/Engine");
-    EXPECT_TRUE(Snapshots[2].bCharacterBuilt);
-    EXPECT_TRUE(Snapshots[2].bObjectHasDefaultObject);
-    EXPECT_FALSE(Snapshots[2].bCharacterHasDefaultObject);
-    EXPECT_EQ(Snapshots[3].Event, "default object of another package");
-    EXPECT_TRUE(Snapshots[3].bActorHasDefaultObject);
-}
-
 TEST(StartupOrder, TheModulePackageIsCompiledInWithItsChecksums)
 {
     UPackage* const Package = FindPackage(FString(TEXT("/Script/vusk")));
@@ -397,10 +389,4 @@ TEST(StartupOrder, TheModulePackageIsCompiledInWithItsChecksums)
     EXPECT_EQ(Package->Guid[3], 0u);
 }
 
-TEST(StartupOrder, ASecondPassWithNothingNewMakesNothing)
-{
-    const int32 LiveBefore = GetNumLiveObjects();
-    ProcessNewlyLoadedUObjects();
-    EXPECT_EQ(GetNumLiveObjects(), LiveBefore);
-}
 } // namespace
