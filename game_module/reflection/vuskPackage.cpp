@@ -95,3 +95,8 @@ UPackage* BuildScriptPackage()
     }
     return ScriptPackage;
 }
+
+const FPackageDescriptor& GetScriptPackageDescriptor()
+{
+    return PackageDescriptor;
+}

@@ -7,6 +7,8 @@
 // classes, which the package's unit adds in order at static initialisation.
 const TCHAR* GetScriptPackageName();
 UPackage* BuildScriptPackage();
+// What the package is built from, its checksums included.
+const FPackageDescriptor& GetScriptPackageDescriptor();
 
 extern FClassRecord vuskCharacterRecord;
 extern FClassRecord vuskGameModeRecord;

@@ -14,6 +14,7 @@
 #include "object/Property.h"
 #include "object/Registration.h"
 #include "object/UObjectGlobals.h"
+#include "reflection/vuskPackage.h"
 #include "vuskCharacter.h"
 #include "vuskGameMode.h"
 #include "vuskHUD.h"
@@ -336,10 +337,12 @@ TEST(ModuleClasses, PropertiesReadAndWriteByName)
     TurnRate->SetPropertyValue_InContainer(Character, 45.f);
     EXPECT_EQ(Character->BaseTurnRate, 45.f);
 
+    // Only Y changes, whatever the constructor put in the others.
+    const FVector GunOffsetBefore = Character->GunOffset;
     const auto* const GunOffset = static_cast<const UStructProperty*>(Class->FindPropertyByName(FName("GunOffset")));
     const auto* const Y = static_cast<const UFloatProperty*>(GunOffset->Struct->FindPropertyByName(FName("Y")));
     Y->SetPropertyValue_InContainer(GunOffset->ContainerPtrToValuePtr(Character), 7.f);
-    EXPECT_EQ(Character->GunOffset, FVector(0.f, 7.f, 0.f));
+    EXPECT_EQ(Character->GunOffset, FVector(GunOffsetBefore.X, 7.f, GunOffsetBefore.Z));
 
     const auto* const ProjectileClass =
         static_cast<const UClassProperty*>(Class->FindPropertyByName(FName("ProjectileClass")));
@@ -383,8 +386,12 @@ TEST(StartupOrder, TheModulePackageIsCompiledInWithItsChecksums)
     EXPECT_EQ(Package, AvuskCharacter::GetOrRegisterClass()->GetOuter());
     EXPECT_TRUE(Package->HasAnyPackageFlags(PKG_CompiledIn));
     EXPECT_TRUE(Package->IsRooted());
-    EXPECT_NE(Package->Guid[0], 0u);
-    EXPECT_NE(Package->Guid[1], 0u);
+    const FPackageDescriptor& Descriptor = GetScriptPackageDescriptor();
+    EXPECT_NE(Descriptor.BodyChecksum, 0u);
+    EXPECT_NE(Descriptor.DeclarationsChecksum, 0u);
+    EXPECT_NE(Descriptor.BodyChecksum, Descriptor.DeclarationsChecksum);
+    EXPECT_EQ(Package->Guid[0], Descriptor.BodyChecksum);
+    EXPECT_EQ(Package->Guid[1], Descriptor.DeclarationsChecksum);
     EXPECT_EQ(Package->Guid[2], 0u);
     EXPECT_EQ(Package->Guid[3], 0u);
 }
