@@ -9,7 +9,6 @@
 #include "object/ScriptDelegates.h"
 #include "object/Stack.h"
 #include "object/UObjectGlobals.h"
-#include "world/Actor.h"
 
 #include <gtest/gtest.h>
 
@@ -25,19 +24,11 @@ protected:
         Reader = NewObject<UHitReader>();
         ReadHit = Reader->FindFunction(FName("ReadHit"));
         ASSERT_NE(ReadHit, nullptr);
-        Actor = NewObject<AActor>();
-        Parms.HitComp = nullptr;
-        Parms.OtherActor = Actor;
-        Parms.OtherComp = nullptr;
-        Parms.NormalImpulse = FVector(1.f, 2.f, 3.f);
-        Parms.Hit.Time = 0.25f;
-        Parms.Hit.Distance = 12.f;
     }
 
     UHitReader* Reader = nullptr;
     UFunction* ReadHit = nullptr;
-    AActor* Actor = nullptr;
-    FOnHitParms Parms;
+    FOnHitParms Parms{};
 };
 
 TEST_F(FrameTest, TheEndOfParametersTokenHoldsAReadThatGoesTooFar)
