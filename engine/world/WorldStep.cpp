@@ -6,7 +6,6 @@
 #include "world/World.h"
 #include "world/physics/PhysicsScene.h"
 
-#include <algorithm>
 #include <cmath>
 
 bool UWorld::SetStepSeconds(float Seconds)
@@ -21,7 +20,9 @@ bool UWorld::SetStepSeconds(float Seconds)
 
 void UWorld::Tick(float FrameDeltaSeconds)
 {
-    Accumulator += std::max(FrameDeltaSeconds, 0.f);
+    // A frame that took no time, or none that can be told (not a number),
+    // adds none; a NaN kept would stop every later step.
+    Accumulator += FrameDeltaSeconds > 0.f ? FrameDeltaSeconds : 0.f;
     int32 Steps = 0;
     while (Accumulator >= StepSeconds && Steps < MaxStepsPerFrame)
     {

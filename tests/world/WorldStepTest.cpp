@@ -192,6 +192,7 @@ TEST_F(WorldStepTest, AFrameRunsTheStepsItsTimeHoldsUpToTheCap)
         {0.9f, 3 + UWorld::MaxStepsPerFrame},
         {0.f, 3 + UWorld::MaxStepsPerFrame},
         {-5.f, 3 + UWorld::MaxStepsPerFrame},
+        {std::numeric_limits<float>::quiet_NaN(), 3 + UWorld::MaxStepsPerFrame},
         {0.2f, 4 + UWorld::MaxStepsPerFrame},
     };
     for (const FCase& Frame : Frames)
