@@ -15,16 +15,6 @@
 
 namespace
 {
-// OnHit's parameter block.
-struct FOnHitParms
-{
-    UPrimitiveComponent* HitComp;
-    AActor* OtherActor;
-    UPrimitiveComponent* OtherComp;
-    FVector NormalImpulse;
-    FHitResult Hit;
-};
-
 UClass* GStaticPointer = nullptr;
 
 struct FVirtualBase

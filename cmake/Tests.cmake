@@ -1,8 +1,15 @@
 include(GoogleTest)
 enable_testing()
 
+# Each test program also runs whole, shuffled and twice over in one process,
+# so that no test leans on what another left behind. The seed is fixed so a
+# failure repeats; set another to try other orders.
+set(VUSK_TEST_SHUFFLE_SEED 20231 CACHE STRING "Seed of the shuffled whole-program test runs")
+
 # One test program per area folder; every test carries its area as label.
-foreach(area core object world gameplay content e2e)
+# The module's own cases have a folder of their own beside the engine's areas.
+set(VUSK_TEST_AREAS core object world gameplay content module e2e)
+foreach(area IN LISTS VUSK_TEST_AREAS)
   file(GLOB area_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${area}/*.cpp)
   if(NOT area_tests)
     continue()
@@ -14,7 +21,19 @@ foreach(area core object world gameplay content e2e)
   target_compile_definitions(test_${area} PRIVATE
     VUSK_STAGE_DIR="${VUSK_STAGE}" VUSK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(test_${area} PROPERTIES LABELS ${area} DISCOVERY_TIMEOUT 120)
+  add_test(NAME test_${area}.ShuffledTwice
+    COMMAND test_${area} --gtest_shuffle --gtest_repeat=2 --gtest_random_seed=${VUSK_TEST_SHUFFLE_SEED})
+  set_tests_properties(test_${area}.ShuffledTwice PROPERTIES LABELS ${area})
   if(area STREQUAL "e2e")
     add_dependencies(test_e2e vusk stage)
   endif()
 endforeach()
+
+# The module's tests see what the projectile's OnHit receives from its own
+# native entry: the linker sends the module's call of OnHit through a
+# recorder (tests/module/OnHitRecorder.cpp), which then makes the call.
+if(TARGET test_module)
+  set(onhit_symbol _ZN15AvuskProjectile5OnHitEP19UPrimitiveComponentP6AActorS1_7FVectorRK10FHitResult)
+  target_link_options(test_module PRIVATE -Wl,--wrap=${onhit_symbol})
+  target_compile_definitions(test_module PRIVATE VUSK_ONHIT_SYMBOL="${onhit_symbol}")
+endif()

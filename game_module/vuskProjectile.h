@@ -2,8 +2,8 @@
 
 #include "core/Math.h"
 #include "world/Actor.h"
+#include "world/HitResult.h"
 
-struct FHitResult;
 class UPrimitiveComponent;
 class UProjectileMovementComponent;
 class USphereComponent;
@@ -25,4 +25,15 @@ public:
 private:
     USphereComponent* CollisionComp;
     UProjectileMovementComponent* ProjectileMovement;
+};
+
+// OnHit's parameter block, laid out as its parameters: what a call by name
+// hands over.
+struct FOnHitParms
+{
+    UPrimitiveComponent* HitComp;
+    AActor* OtherActor;
+    UPrimitiveComponent* OtherComp;
+    FVector NormalImpulse;
+    FHitResult Hit;
 };

@@ -3,6 +3,7 @@
 #include "core/Math.h"
 #include "object/Object.h"
 #include "world/EngineTypes.h"
+#include "world/WorldStepPhase.h"
 
 #include <vector>
 
@@ -12,8 +13,10 @@ class UWorld;
 
 struct FActorTickFunction
 {
-    // The world calls Tick every step.
+    // The world calls Tick every step, in StepPhase; both are read when the
+    // actor is spawned.
     bool bCanEverTick = false;
+    EWorldStepPhase StepPhase = EWorldStepPhase::GameplayTicks;
 };
 
 // Something placed or spawned in a world, made of components.

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "object/Object.h"
+#include "world/WorldStepPhase.h"
 
 class AActor;
 class UWorld;
 
 struct FActorComponentTickFunction
 {
-    // The world calls TickComponent every step while the component is registered.
+    // The world calls TickComponent every step in StepPhase while the
+    // component is registered; both are read when it registers.
     bool bCanEverTick = false;
+    EWorldStepPhase StepPhase = EWorldStepPhase::GameplayTicks;
 };
 
 // A part of an actor, made in it as a default subobject or later.

@@ -20,6 +20,7 @@ constexpr float MinTickTime = 1e-6f;
 UProjectileMovementComponent::UProjectileMovementComponent()
 {
     PrimaryComponentTick.bCanEverTick = true;
+    PrimaryComponentTick.StepPhase = EWorldStepPhase::Movement;
 }
 
 void UProjectileMovementComponent::InitializeComponent()

@@ -7,8 +7,6 @@
 #include "world/PrimitiveComponent.h"
 #include "world/physics/PhysicsScene.h"
 
-#include <algorithm>
-
 UWorld::UWorld() = default;
 
 UWorld::~UWorld()
@@ -28,172 +26,6 @@ Engine::Detail::FPhysicsScene& UWorld::GetPhysicsScene()
 float UWorld::GetGravityZ() const
 {
     return PhysicsScene ? PhysicsScene->GetGravityZ() : -980.f;
-}
-
-void UWorld::Tick(float FrameDeltaSeconds)
-{
-    Accumulator += std::max(FrameDeltaSeconds, 0.f);
-    int32 Steps = 0;
-    while (Accumulator >= FixedStepSeconds && Steps < MaxStepsPerFrame)
-    {
-        StepWorld();
-        Accumulator -= FixedStepSeconds;
-        ++Steps;
-    }
-    if (Accumulator >= FixedStepSeconds)
-    {
-        // Falling behind: the game slows down rather than piling up steps.
-        Accumulator = 0.f;
-    }
-}
-
-void UWorld::StepWorld()
-{
-    DeltaTimeSeconds = FixedStepSeconds;
-    TimeSeconds += FixedStepSeconds;
-    TickActors();
-    TickComponents();
-    GetPhysicsScene().Step(FixedStepSeconds);
-    SyncSimulatedComponents();
-    DispatchContacts();
-    EndLifeSpans();
-    RemoveDestroyedActors();
-    CollectWhenDue();
-}
-
-void UWorld::CollectWhenDue()
-{
-    if (TimeSeconds - LastCollectionSeconds >= SecondsBetweenCollections)
-    {
-        LastCollectionSeconds = TimeSeconds;
-        CollectGarbage();
-        return;
-    }
-    GarbageCollectionSafePoint();
-}
-
-// Actors and components that join during a phase take part from the next step.
-void UWorld::TickActors()
-{
-    const size_t Count = TickingActors.size();
-    for (size_t Index = 0; Index < Count; ++Index)
-    {
-        AActor* const Actor = TickingActors[Index];
-        if (Actor && !Actor->IsActorBeingDestroyed())
-        {
-            Actor->Tick(DeltaTimeSeconds);
-        }
-    }
-}
-
-void UWorld::TickComponents()
-{
-    const size_t Count = TickingComponents.size();
-    for (size_t Index = 0; Index < Count; ++Index)
-    {
-        UActorComponent* const Component = TickingComponents[Index];
-        if (Component && Component->IsRegistered() && !Component->IsPendingKill())
-        {
-            Component->TickComponent(DeltaTimeSeconds);
-        }
-    }
-}
-
-void UWorld::SyncSimulatedComponents()
-{
-    for (UPrimitiveComponent* Component : SimulatingComponents)
-    {
-        if (Component && !Component->IsPendingKill())
-        {
-            Component->SyncComponentToPhysics();
-        }
-    }
-}
-
-// The scene's contacts are copied to weak references first: a handler may
-// destroy either side, or any other actor.
-void UWorld::DispatchContacts()
-{
-    struct FPendingHit
-    {
-        TWeakObjectPtr<UPrimitiveComponent> Self;
-        TWeakObjectPtr<UPrimitiveComponent> Other;
-        FVector Location;
-        FVector Normal;
-        FVector NormalImpulse;
-    };
-    std::vector<FPendingHit> Hits;
-    for (const Engine::Detail::FPhysicsContact& Contact : PhysicsScene->GetContacts())
-    {
-        auto* const A = static_cast<UPrimitiveComponent*>(Contact.BodyA->GetUserData());
-        auto* const B = static_cast<UPrimitiveComponent*>(Contact.BodyB->GetUserData());
-        if (Contact.BodyA->GetNotifyContacts())
-        {
-            Hits.push_back({A, B, Contact.Location, Contact.Normal, Contact.NormalImpulse});
-        }
-        if (Contact.BodyB->GetNotifyContacts())
-        {
-            Hits.push_back({B, A, Contact.Location, -Contact.Normal, -Contact.NormalImpulse});
-        }
-    }
-    for (const FPendingHit& Pending : Hits)
-    {
-        UPrimitiveComponent* const Self = Pending.Self.Get();
-        UPrimitiveComponent* const Other = Pending.Other.Get();
-        if (!Self)
-        {
-            continue;
-        }
-        FHitResult Hit;
-        Hit.bBlockingHit = true;
-        Hit.Time = 0.f;
-        Hit.Location = Pending.Location;
-        Hit.ImpactPoint = Pending.Location;
-        Hit.Normal = Pending.Normal;
-        Hit.ImpactNormal = Pending.Normal;
-        Hit.Component = Other;
-        Hit.Actor = Other ? Other->GetOwner() : nullptr;
-        Self->DispatchBlockingHit(Hit, Pending.NormalImpulse);
-    }
-}
-
-void UWorld::EndLifeSpans()
-{
-    for (size_t Index = 0; Index < Actors.size(); ++Index)
-    {
-        AActor* const Actor = Actors[Index];
-        if (Actor && Actor->LifeSpanExpiry > 0.0 && Actor->LifeSpanExpiry <= TimeSeconds + 1e-6)
-        {
-            Actor->Destroy();
-        }
-    }
-}
-
-void UWorld::RemoveDestroyedActors()
-{
-    if (!bHasDestroyedActors)
-    {
-        return;
-    }
-    bHasDestroyedActors = false;
-    const auto Gone = [](const UObject* Object) { return !Object || Object->IsPendingKill(); };
-    for (AActor* Actor : Actors)
-    {
-        if (Actor && Actor->IsActorBeingDestroyed())
-        {
-            for (UActorComponent* Component : Actor->GetComponents())
-            {
-                if (Component)
-                {
-                    Component->UnregisterComponent();
-                }
-            }
-        }
-    }
-    std::erase_if(Actors, [](const AActor* Actor) { return !Actor || Actor->IsActorBeingDestroyed(); });
-    std::erase_if(TickingActors, [](const AActor* Actor) { return !Actor || Actor->IsActorBeingDestroyed(); });
-    std::erase_if(TickingComponents, Gone);
-    std::erase_if(SimulatingComponents, Gone);
 }
 
 bool UWorld::DestroyActor(AActor* Actor, bool, bool)
@@ -227,7 +59,7 @@ bool UWorld::DestroyActor(AActor* Actor, bool, bool)
 
 void UWorld::AddTickingComponent(UActorComponent* Component)
 {
-    TickingComponents.push_back(Component);
+    PhaseTicks[static_cast<size_t>(Component->PrimaryComponentTick.StepPhase)].Components.push_back(Component);
 }
 
 void UWorld::SetComponentSimulating(UPrimitiveComponent* Component, bool bSimulating)
@@ -258,8 +90,7 @@ void UWorld::DestroyWorld()
         Actor->MarkPendingKill();
     }
     Actors.clear();
-    TickingActors.clear();
-    TickingComponents.clear();
+    PhaseTicks = {};
     SimulatingComponents.clear();
     PhysicsScene.reset();
 }

@@ -3,7 +3,9 @@
 #include "core/Math.h"
 #include "object/Object.h"
 #include "world/EngineTypes.h"
+#include "world/WorldStepPhase.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -35,7 +37,7 @@ class UWorld : public UObject
 {
     DECLARE_REFLECTED_CLASS(UWorld, UObject)
 public:
-    static constexpr float FixedStepSeconds = 1.f / 60.f;
+    static constexpr float DefaultStepSeconds = 1.f / 60.f;
     // A slow frame runs at most this many steps; the rest of its time is dropped.
     static constexpr int32 MaxStepsPerFrame = 4;
     // Destroyed actors hold their memory until a collection; a long play
@@ -58,11 +60,20 @@ public:
     bool DestroyActor(AActor* Actor, bool bNetForce = false, bool bShouldModifyLevel = true);
     const std::vector<AActor*>& GetActors() const { return Actors; }
 
-    // Runs as many fixed steps as the frame's time holds, up to the cap.
-    void Tick(float FrameDeltaSeconds);
-    // One step: gameplay ticks, movement, physics, contacts, then life spans
-    // and destroyed actors.
+    // One step of the step length, through every phase in order (see
+    // EWorldStepPhase). A driver that must meet each step, such as a script
+    // keyed by step number, calls this once per step.
     void StepWorld();
+    // Runs as many steps as the frame's time holds, up to the cap; what is
+    // left over waits for the next frame.
+    void Tick(float FrameDeltaSeconds);
+
+    // The length of every step; false, and the length unchanged, unless it
+    // is a positive number of seconds.
+    bool SetStepSeconds(float Seconds);
+    float GetStepSeconds() const { return StepSeconds; }
+    // Steps begun so far: during a step, its number, counting from 1.
+    uint64 GetStepCount() const { return StepCount; }
 
     double GetTimeSeconds() const { return TimeSeconds; }
     // The length of the step under way, or of the last one.
@@ -80,22 +91,31 @@ public:
     static void AddReferencedObjects(UObject* This, FReferenceCollector& Collector);
 
 private:
+    // What ticks in one phase, each list in the order it joined.
+    struct FPhaseTicks
+    {
+        std::vector<AActor*> Actors;
+        std::vector<UActorComponent*> Components;
+    };
+
     bool FindSpawnLocation(const AActor& Defaults, ESpawnActorCollisionHandlingMethod Method, const FRotator& Rotation,
                            FVector& InOutLocation);
-    void TickActors();
-    void TickComponents();
-    void SyncSimulatedComponents();
+    void RunPhase(EWorldStepPhase Phase);
+    void RunOwnWork(EWorldStepPhase Phase);
+    void RunTicks(const FPhaseTicks& Ticks);
+    void StepPhysics();
     void DispatchContacts();
     void EndLifeSpans();
     void RemoveDestroyedActors();
     void CollectWhenDue();
 
     std::vector<AActor*> Actors;
-    std::vector<AActor*> TickingActors;
-    std::vector<UActorComponent*> TickingComponents;
+    std::array<FPhaseTicks, NumWorldStepPhases> PhaseTicks;
     std::vector<UPrimitiveComponent*> SimulatingComponents;
     std::unique_ptr<Engine::Detail::FPhysicsScene> PhysicsScene;
     double TimeSeconds = 0.0;
+    uint64 StepCount = 0;
+    float StepSeconds = DefaultStepSeconds;
     float DeltaTimeSeconds = 0.f;
     float Accumulator = 0.f;
     double LastCollectionSeconds = 0.0;

@@ -114,7 +114,7 @@ AActor* UWorld::SpawnActor(UClass* Class, const FVector* Location, const FRotato
     Actors.push_back(Actor);
     if (Actor->PrimaryActorTick.bCanEverTick)
     {
-        TickingActors.push_back(Actor);
+        PhaseTicks[static_cast<size_t>(Actor->PrimaryActorTick.StepPhase)].Actors.push_back(Actor);
     }
     // Registered before any is initialised, so that each finds the others
     // (a movement its updated component) in the world.

@@ -76,3 +76,8 @@ UPackage* BuildScriptPackage()
     }
     return ScriptPackage;
 }
+
+const FPackageDescriptor& GetScriptPackageDescriptor()
+{
+    return PackageDescriptor;
+}

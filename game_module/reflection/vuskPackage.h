@@ -8,6 +8,8 @@
 const TCHAR* GetScriptPackageName();
 UPackage* BuildScriptPackage();
 inline constexpr FClassPackage vuskClassPackage{&GetScriptPackageName, &BuildScriptPackage};
+// What the package is built from, its checksums included.
+const FPackageDescriptor& GetScriptPackageDescriptor();
 
 // Every member of the module's classes is public, transient and native.
 inline constexpr EObjectFlags vuskMemberObjectFlags = RF_Public | RF_Transient | RF_MarkAsNative;

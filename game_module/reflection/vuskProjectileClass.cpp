@@ -26,15 +26,9 @@ constexpr EFunctionFlags OnHitFunctionFlags =
     FUNC_HasDefaults | FUNC_HasOutParms | FUNC_Public | FUNC_Native | FUNC_Final;
 static_assert(OnHitFunctionFlags == 0x00C20401);
 
-// OnHit's parameter block, laid out as its parameters.
-struct FOnHitParms
-{
-    UPrimitiveComponent* HitComp;
-    AActor* OtherActor;
-    UPrimitiveComponent* OtherComp;
-    FVector NormalImpulse;
-    FHitResult Hit;
-};
+// The hit event hands its own parameter block to OnHit unchanged.
+static_assert(sizeof(FOnHitParms) == sizeof(FComponentHitSignature::FParms) &&
+              offsetof(FOnHitParms, Hit) == offsetof(FComponentHitSignature::FParms, Hit));
 
 constexpr FNameNativePtrPair NativeFunctions[] = {{"OnHit", &AvuskProjectile::OnHitThunk}};
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/Config.h"
 #include "core/TestSupport.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -8,32 +9,6 @@
 
 namespace
 {
-// Collects what LogConfig says while a test runs.
-class FConfigLog : public FLogListener
-{
-public:
-    struct FLine
-    {
-        ELogVerbosity Verbosity;
-        std::string Text;
-    };
-
-    FConfigLog() { FLog::AddListener(this); }
-    ~FConfigLog() override { FLog::RemoveListener(this); }
-    FConfigLog(const FConfigLog&) = delete;
-    FConfigLog& operator=(const FConfigLog&) = delete;
-
-    void Receive(const FLogCategory& Category, ELogVerbosity Verbosity, const FString& Message) override
-    {
-        if (&Category == &LogConfig)
-        {
-            Lines.push_back({Verbosity, Message.ToUtf8()});
-        }
-    }
-
-    std::vector<FLine> Lines;
-};
-
 FString Utf16(const std::string& Text)
 {
     return FString(std::string_view(Text));
@@ -65,7 +40,7 @@ FConfigStruct ParseOk(const std::string& Text)
 
 TEST(ConfigFileTest, ReadsSectionsKeysAndComments)
 {
-    FConfigLog Log;
+    const VuskTest::FLogCapture Log(LogConfig);
     FConfigFile Config;
     EXPECT_TRUE(Config.LoadFromString(TEXT("Engine.ini"), "[/Script/Engine.Engine]\n"
                                                           "; a comment\n"
@@ -76,7 +51,7 @@ TEST(ConfigFileTest, ReadsSectionsKeysAndComments)
                                                           "Empty=\n"
                                                           "[Other]\n"
                                                           "GameName=Second\n"));
-    EXPECT_TRUE(Log.Lines.empty());
+    EXPECT_TRUE(Log.GetLines().empty());
     EXPECT_EQ(Utf8(Config.GetValues(TEXT("/Script/Engine.Engine"), TEXT("GameName"))),
               std::vector<std::string>{"Veshtar"});
     EXPECT_EQ(Config.GetString(TEXT("/Script/Engine.Engine"), TEXT("Indented")), FString(TEXT("Yes")));
@@ -170,7 +145,7 @@ TEST(ConfigFileTest, TypedGettersConvertOrGiveNothing)
 
 TEST(ConfigFileTest, ReportsEveryMalformedLineAndReadsTheRest)
 {
-    FConfigLog Log;
+    const VuskTest::FLogCapture Log(LogConfig);
     FConfigFile Config;
     EXPECT_FALSE(Config.LoadFromString(TEXT("Config/DefaultGame.ini"), "[Game]\n"
                                                                        "Before=1\n"
@@ -193,11 +168,12 @@ TEST(ConfigFileTest, ReportsEveryMalformedLineAndReadsTheRest)
         "Config/DefaultGame.ini:9: malformed struct value, expected '=' after 'Flag' at column 17 of the value",
         "Config/DefaultGame.ini:10: unclosed section header, its keys are skipped",
     };
-    ASSERT_EQ(Log.Lines.size(), Expected.size());
+    const std::vector<VuskTest::FLogCapture::FLine> Lines = Log.GetLines();
+    ASSERT_EQ(Lines.size(), Expected.size());
     for (size_t Index = 0; Index < Expected.size(); ++Index)
     {
-        EXPECT_EQ(Log.Lines[Index].Text, Expected[Index]);
-        EXPECT_EQ(Log.Lines[Index].Verbosity, ELogVerbosity::Warning);
+        EXPECT_EQ(Lines[Index].Text, Expected[Index]);
+        EXPECT_EQ(Lines[Index].Verbosity, ELogVerbosity::Warning);
     }
     EXPECT_EQ(Config.GetString(TEXT("Game"), TEXT("Before")), FString(TEXT("1")));
     EXPECT_EQ(Config.GetString(TEXT("Game"), TEXT("After")), FString(TEXT("2")));
@@ -213,14 +189,14 @@ TEST(ConfigFileTest, ReportsEveryMalformedLineAndReadsTheRest)
 
 TEST(ConfigFileTest, MissingFileIsOnlyNotFound)
 {
-    FConfigLog Log;
+    const VuskTest::FLogCapture Log(LogConfig);
     FConfigFile Config;
     Config.LoadFromString(TEXT("Stale.ini"), "[S]\nK=1\n");
     const VuskTest::FTempDir Dir;
     EXPECT_FALSE(Config.Load(Utf16((Dir.Path() / "NoSuchFolder" / "Missing.ini").string())));
     EXPECT_FALSE(Config.WasFound());
     EXPECT_EQ(Config.GetValues(TEXT("S"), TEXT("K")), nullptr);
-    EXPECT_TRUE(Log.Lines.empty());
+    EXPECT_TRUE(Log.GetLines().empty());
 }
 
 // A real file: BOM, CRLF line ends, UTF-8 text and a line far past inih's
@@ -242,11 +218,11 @@ TEST(ConfigFileTest, LoadsFileWithLongLinesAndUtf8)
                                   Responses +
                                   "))\r\n"
                                   "Last=1");
-    FConfigLog Log;
+    const VuskTest::FLogCapture Log(LogConfig);
     FConfigFile Config;
     EXPECT_TRUE(Config.Load(Utf16(Path)));
     EXPECT_TRUE(Config.WasFound());
-    EXPECT_TRUE(Log.Lines.empty());
+    EXPECT_TRUE(Log.GetLines().empty());
     EXPECT_EQ(Config.GetDisplayName(), Utf16(Path));
     EXPECT_EQ(Config.GetString(TEXT("Profiles"), TEXT("Greeting")), FString(u"Gr\u00FC\u00DFe"));
     EXPECT_EQ(Config.GetString(TEXT("Profiles"), TEXT("Last")), FString(TEXT("1")));

@@ -1,6 +1,7 @@
 #include "core/Log.h"
 #include "core/Fatal.h"
 #include "core/TestSupport.h"
+#include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,19 +13,6 @@ namespace
 {
 using testing::HasSubstr;
 using VuskTest::HasLine;
-
-class FRecordingListener : public FLogListener
-{
-public:
-    FRecordingListener() { FLog::AddListener(this); }
-    ~FRecordingListener() override { FLog::RemoveListener(this); }
-    void Receive(const FLogCategory&, ELogVerbosity, const FString& Message) override
-    {
-        Messages.push_back(Message.ToUtf8());
-    }
-
-    std::vector<std::string> Messages;
-};
 
 TEST(Log, FileGetsTheLinesWrittenBeforeItWasOpened)
 {
@@ -47,9 +35,9 @@ TEST(Log, FileGetsTheLinesWrittenBeforeItWasOpened)
 
 TEST(Log, OutsideTextComesOutAsItStands)
 {
-    FRecordingListener Listener;
+    const VuskTest::FLogCapture Listener;
     UE_LOG(LogCore, Log, TEXT("Loading %s"), TEXT("C:/50%d off/%s%%.ini"));
-    EXPECT_THAT(Listener.Messages, testing::Contains("Loading C:/50%d off/%s%%.ini"));
+    EXPECT_THAT(Listener.Texts(), testing::Contains("Loading C:/50%d off/%s%%.ini"));
 }
 
 TEST(Log, VerbosityDecidesTheStreamAndTheCategoryFilters)

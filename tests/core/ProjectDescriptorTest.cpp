@@ -2,6 +2,7 @@
 #include "core/Log.h"
 #include "core/ModuleManager.h"
 #include "core/TestSupport.h"
+#include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -79,19 +80,6 @@ TEST(ProjectDescriptor, LoadsAFileFromDisk)
     EXPECT_EQ(Descriptor.Modules, std::vector<FName>{FName("vusk")});
 }
 
-class FMessageRecorder : public FLogListener
-{
-public:
-    FMessageRecorder() { FLog::AddListener(this); }
-    ~FMessageRecorder() override { FLog::RemoveListener(this); }
-    void Receive(const FLogCategory&, ELogVerbosity, const FString& Message) override
-    {
-        Messages.push_back(Message.ToUtf8());
-    }
-
-    std::vector<std::string> Messages;
-};
-
 struct FRefusingFactory
 {
     IModuleInterface* Create() { return nullptr; }
@@ -118,9 +106,9 @@ TEST(ProjectModules, AMissingModuleAndANullObjectGetTheirMessages)
     {
         FProjectDescriptor Descriptor;
         Descriptor.Modules = {FName(Case.Module)};
-        FMessageRecorder Recorder;
+        const VuskTest::FLogCapture Recorder;
         EXPECT_FALSE(Engine::Detail::LoadProjectModules(Descriptor));
-        EXPECT_THAT(Recorder.Messages, testing::Contains(Case.Message));
+        EXPECT_THAT(Recorder.Texts(), testing::Contains(Case.Message));
     }
 }
 } // namespace

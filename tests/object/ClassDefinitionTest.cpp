@@ -6,6 +6,7 @@
 #include "gameplay/MotionControllerComponent.h"
 #include "gameplay/SkeletalMeshComponent.h"
 #include "object/Function.h"
+#include "support/Reflection.h"
 #include "vuskCharacter.h"
 #include "world/EnginePackage.h"
 
@@ -13,6 +14,8 @@
 
 namespace
 {
+using VuskTest::MemberNames;
+
 TEST(ClassDefinition, TheCollectorCallbackIsTheOneOfTheNearestClassThatDeclaresOne)
 {
     const struct

@@ -10,6 +10,7 @@
 #include "object/ObjectInitializer.h"
 #include "object/Registration.h"
 #include "object/UObjectGlobals.h"
+#include "support/ObjectLifetime.h"
 #include "vuskCharacter.h"
 #include "vuskProjectile.h"
 #include "world/Actor.h"
@@ -92,6 +93,7 @@ TEST(Naming, ObjectsGetUniqueNamesAndPathsThatFindThemAgain)
     EXPECT_EQ(Utf8(First->GetName()).rfind("Actor_", 0), 0u);
 
     ACharacter* const Named = NewObject<ACharacter>(nullptr, FName("Walker"));
+    const VuskTest::FCollectedAtEnd NamedGoes(Named);
     const struct
     {
         UObject* Object;

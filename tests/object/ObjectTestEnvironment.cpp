@@ -14,27 +14,14 @@ FStartupRecord& MutableRecord()
     return Record;
 }
 
-class FErrorCollector final : public FLogListener
-{
-public:
-    void Receive(const FLogCategory&, ELogVerbosity Verbosity, const FString& Message) override
-    {
-        if (Verbosity <= ELogVerbosity::Error)
-        {
-            MutableRecord().Errors.push_back(Message.ToUtf8());
-        }
-    }
-};
-
 class FObjectTestEnvironment final : public ::testing::Environment
 {
 public:
     void SetUp() override
     {
-        FErrorCollector Collector;
-        FLog::AddListener(&Collector);
+        const VuskTest::FLogCapture Capture;
         ProcessNewlyLoadedUObjects();
-        FLog::RemoveListener(&Collector);
+        MutableRecord().Errors = Capture.Texts(ELogVerbosity::Error);
     }
 };
 
@@ -50,14 +37,4 @@ const FStartupRecord& GetStartupRecord()
 void RecordStartupEvent(const std::string& Event)
 {
     MutableRecord().Events.push_back(Event);
-}
-
-std::vector<std::string> MemberNames(const UStruct* Struct)
-{
-    std::vector<std::string> Names;
-    for (const UField* Field = Struct->GetChildren(); Field; Field = Field->Next)
-    {
-        Names.push_back(Field->GetName().ToUtf8());
-    }
-    return Names;
 }

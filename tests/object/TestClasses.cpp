@@ -155,17 +155,17 @@ void UHitReader::ReadHitThunk(UObject* Context, FFrame& Stack, void*)
 namespace
 {
 constexpr FObjectPropertyDescriptor HitCompParm =
-    EngineObjectProperty("HitComp", CPF_Parm | CPF_InstancedReference, offsetof(FHitParms, HitComp),
+    EngineObjectProperty("HitComp", CPF_Parm | CPF_InstancedReference, offsetof(FOnHitParms, HitComp),
                          &UPrimitiveComponent::GetOrRegisterClass);
 constexpr FObjectPropertyDescriptor OtherActorParm =
-    EngineObjectProperty("OtherActor", CPF_Parm, offsetof(FHitParms, OtherActor), &AActor::GetOrRegisterClass);
+    EngineObjectProperty("OtherActor", CPF_Parm, offsetof(FOnHitParms, OtherActor), &AActor::GetOrRegisterClass);
 constexpr FObjectPropertyDescriptor OtherCompParm =
-    EngineObjectProperty("OtherComp", CPF_Parm | CPF_InstancedReference, offsetof(FHitParms, OtherComp),
+    EngineObjectProperty("OtherComp", CPF_Parm | CPF_InstancedReference, offsetof(FOnHitParms, OtherComp),
                          &UPrimitiveComponent::GetOrRegisterClass);
-constexpr FStructPropertyDescriptor NormalImpulseParm =
-    EngineStructProperty("NormalImpulse", CPF_Parm, offsetof(FHitParms, NormalImpulse), &TBaseStructure<FVector>::Get);
+constexpr FStructPropertyDescriptor NormalImpulseParm = EngineStructProperty(
+    "NormalImpulse", CPF_Parm, offsetof(FOnHitParms, NormalImpulse), &TBaseStructure<FVector>::Get);
 constexpr FStructPropertyDescriptor HitParm =
-    EngineStructProperty("Hit", CPF_ConstParm | CPF_Parm | CPF_OutParm | CPF_ReferenceParm, offsetof(FHitParms, Hit),
+    EngineStructProperty("Hit", CPF_ConstParm | CPF_Parm | CPF_OutParm | CPF_ReferenceParm, offsetof(FOnHitParms, Hit),
                          &TBaseStructure<FHitResult>::Get);
 constexpr const FPropertyDescriptor* HitParms[] = {&HitParm, &NormalImpulseParm, &OtherCompParm, &OtherActorParm,
                                                    &HitCompParm};
@@ -175,7 +175,7 @@ constexpr FFunctionDescriptor ReadHitDescriptor{&AsDependency<&UHitReader::Build
                                                 "ReadHit",
                                                 nullptr,
                                                 nullptr,
-                                                sizeof(FHitParms),
+                                                sizeof(FOnHitParms),
                                                 HitParms,
                                                 static_cast<int32>(std::size(HitParms)),
                                                 EngineMemberObjectFlags,

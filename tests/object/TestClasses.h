@@ -4,6 +4,7 @@
 // records, deferred constructions and descriptors as every other class.
 #include "core/Math.h"
 #include "object/Object.h"
+#include "vuskProjectile.h"
 #include "world/HitResult.h"
 
 #include <string>
@@ -37,16 +38,6 @@ class UEngineStartupProbe : public UObject
     DECLARE_REFLECTED_CLASS(UEngineStartupProbe, UObject)
 public:
     UEngineStartupProbe();
-};
-
-// OnHit's parameter block.
-struct FHitParms
-{
-    UPrimitiveComponent* HitComp;
-    AActor* OtherActor;
-    UPrimitiveComponent* OtherComp;
-    FVector NormalImpulse;
-    FHitResult Hit;
 };
 
 // What ReadHit received.

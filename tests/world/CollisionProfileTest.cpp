@@ -1,8 +1,11 @@
 #include "world/collision/CollisionProfile.h"
 #include "core/Config.h"
 #include "object/UObjectGlobals.h"
+#include "support/LogCapture.h"
+#include "support/ObjectLifetime.h"
 #include "world/SphereComponent.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,29 +13,14 @@
 
 namespace
 {
-class FLogCapture final : public FLogListener
-{
-public:
-    FLogCapture() { FLog::AddListener(this); }
-    ~FLogCapture() override { FLog::RemoveListener(this); }
-    void Receive(const FLogCategory&, ELogVerbosity Verbosity, const FString& Message) override
-    {
-        if (Verbosity <= ELogVerbosity::Warning)
-        {
-            Lines.push_back(Message.ToUtf8());
-        }
-    }
-    std::vector<std::string> Lines;
-};
-
 TEST(CollisionProfiles, TheProjectDefinesAProjectileProfileThatBlocksEverything)
 {
-    FLogCapture Log;
+    const VuskTest::FLogCapture Log;
     FConfigFile File;
     ASSERT_TRUE(File.Load(FString(std::string_view(VUSK_SOURCE_DIR "/project/Config/DefaultEngine.ini"))));
     FCollisionProfiles Profiles;
     Profiles.Load(File);
-    EXPECT_TRUE(Log.Lines.empty()) << Log.Lines.front();
+    EXPECT_THAT(Log.Texts(ELogVerbosity::Warning), testing::IsEmpty());
 
     const FCollisionResponseTemplate* Projectile = Profiles.Find(FName("Projectile"));
     ASSERT_NE(Projectile, nullptr);
@@ -82,7 +70,7 @@ TEST(CollisionProfiles, AMalformedEntryIsReportedWithFileAndLineAndLeftOut)
     for (const FCase& Case : Cases)
     {
         SCOPED_TRACE(Case.Name);
-        FLogCapture Log;
+        const VuskTest::FLogCapture Log;
         const std::string Text = std::string("[/Script/Engine.CollisionProfile]\n"
                                              "+Profiles=(Name=\"Good\",ObjectTypeName=\"Pawn\")\n") +
                                  Case.Line + "\n";
@@ -90,9 +78,10 @@ TEST(CollisionProfiles, AMalformedEntryIsReportedWithFileAndLineAndLeftOut)
         File.LoadFromString(FString(TEXT("Test.ini")), Text);
         FCollisionProfiles Profiles;
         Profiles.Load(File);
-        ASSERT_EQ(Log.Lines.size(), 1u);
-        EXPECT_EQ(Log.Lines[0].rfind("Test.ini:3: ", 0), 0u) << Log.Lines[0];
-        EXPECT_NE(Log.Lines[0].find(Case.Fault), std::string::npos) << Log.Lines[0];
+        const std::vector<std::string> Warnings = Log.Texts(ELogVerbosity::Warning);
+        ASSERT_EQ(Warnings.size(), 1u);
+        EXPECT_EQ(Warnings[0].rfind("Test.ini:3: ", 0), 0u) << Warnings[0];
+        EXPECT_NE(Warnings[0].find(Case.Fault), std::string::npos) << Warnings[0];
         EXPECT_EQ(Profiles.Find(FName("Bad")), nullptr);
         ASSERT_NE(Profiles.Find(FName("Good")), nullptr);
         EXPECT_EQ(Profiles.Find(FName("Good"))->ObjectType, ECC_Pawn);
@@ -103,12 +92,14 @@ TEST(CollisionProfiles, AnUnknownProfileNameIsReportedAndChangesNothing)
 {
     USphereComponent* const Sphere =
         NewObject<USphereComponent>(nullptr, USphereComponent::GetOrRegisterClass(), FName("LostSphere"));
+    const VuskTest::FCollectedAtEnd SphereGoes(Sphere);
     Sphere->SetCollisionProfileName(FName("Projectile"));
-    FLogCapture Log;
+    const VuskTest::FLogCapture Log;
     Sphere->BodyInstance.SetCollisionProfileName(FName("NoSuchProfile"));
-    ASSERT_EQ(Log.Lines.size(), 1u);
-    EXPECT_NE(Log.Lines[0].find("NoSuchProfile"), std::string::npos) << Log.Lines[0];
-    EXPECT_NE(Log.Lines[0].find("LostSphere"), std::string::npos) << Log.Lines[0];
+    const std::vector<std::string> Warnings = Log.Texts(ELogVerbosity::Warning);
+    ASSERT_EQ(Warnings.size(), 1u);
+    EXPECT_NE(Warnings[0].find("NoSuchProfile"), std::string::npos) << Warnings[0];
+    EXPECT_NE(Warnings[0].find("LostSphere"), std::string::npos) << Warnings[0];
     EXPECT_EQ(Sphere->GetCollisionProfileName(), FName("Projectile"));
     EXPECT_EQ(Sphere->GetCollisionObjectType(), ECC_GameTraceChannel1);
     EXPECT_EQ(Sphere->GetCollisionEnabled(), ECollisionEnabled::QueryOnly);

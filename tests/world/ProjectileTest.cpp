@@ -1,4 +1,4 @@
-#include "WorldTestSupport.h"
+#include "support/WorldTest.h"
 
 #include "vuskProjectile.h"
 #include "world/HitResult.h"
@@ -11,68 +11,7 @@
 
 namespace
 {
-USphereComponent* SphereOf(const AActor* Projectile)
-{
-    return Cast<USphereComponent>(Projectile->RootComponent);
-}
-
-UProjectileMovementComponent* MovementOf(const AActor* Projectile)
-{
-    for (UActorComponent* Component : Projectile->GetComponents())
-    {
-        if (auto* Movement = Cast<UProjectileMovementComponent>(Component))
-        {
-            return Movement;
-        }
-    }
-    return nullptr;
-}
-
 using ProjectileTest = WorldTest;
-
-TEST_F(ProjectileTest, ANewProjectileIsASphereBoundToItsOwnOnHit)
-{
-    AActor* const Defaults = Cast<AActor>(AvuskProjectile::GetOrRegisterClass()->GetDefaultObject());
-    AActor* const Spawned = World->SpawnActor<AActor>(AvuskProjectile::GetOrRegisterClass(), FVector(0.f, 0.f, 500.f),
-                                                      FRotator::ZeroRotator);
-    AActor* const Unspawned = NewObject<AvuskProjectile>();
-    for (AActor* Projectile : {Defaults, Spawned, Unspawned})
-    {
-        SCOPED_TRACE(Projectile->GetName().ToUtf8());
-        USphereComponent* const Sphere = SphereOf(Projectile);
-        ASSERT_NE(Sphere, nullptr);
-        EXPECT_EQ(Sphere->GetName(), FString(TEXT("SphereComp")));
-        EXPECT_EQ(Sphere->SphereRadius, 5.f);
-        EXPECT_EQ(Sphere->GetCollisionProfileName(), FName("Projectile"));
-        EXPECT_EQ(Sphere->GetCollisionObjectType(), ECC_GameTraceChannel1);
-        EXPECT_EQ(Sphere->GetCollisionEnabled(), ECollisionEnabled::QueryOnly);
-        EXPECT_EQ(Sphere->GetWalkableSlopeOverride().WalkableSlopeBehavior, WalkableSlope_Unwalkable);
-        EXPECT_EQ(Sphere->GetWalkableSlopeOverride().WalkableSlopeAngle, 0.f);
-        EXPECT_EQ(Sphere->CanCharacterStepUpOn, ECB_No);
-        const std::vector<FScriptDelegate> Bindings = Sphere->OnComponentHit.GetBindings();
-        ASSERT_EQ(Bindings.size(), 1u);
-        EXPECT_EQ(Bindings[0].GetUObject(), Projectile);
-        EXPECT_EQ(Bindings[0].GetFunctionName(), FName("OnHit"));
-        EXPECT_TRUE(Sphere->OnComponentHit.IsBound());
-
-        UProjectileMovementComponent* const Movement = MovementOf(Projectile);
-        ASSERT_NE(Movement, nullptr);
-        EXPECT_EQ(Movement->GetName(), FString(TEXT("ProjectileComp")));
-        EXPECT_EQ(Movement->UpdatedComponent, Sphere);
-        EXPECT_EQ(Movement->InitialSpeed, 3000.f);
-        EXPECT_EQ(Movement->MaxSpeed, 3000.f);
-        EXPECT_TRUE(Movement->bRotationFollowsVelocity);
-        EXPECT_TRUE(Movement->bShouldBounce);
-        EXPECT_TRUE(Movement->bInitialVelocityInLocalSpace);
-        EXPECT_EQ(Movement->ProjectileGravityScale, 1.f);
-        EXPECT_EQ(Movement->Bounciness, 0.6f);
-        EXPECT_EQ(Movement->Friction, 0.2f);
-        EXPECT_EQ(Projectile->InitialLifeSpan, 3.f);
-    }
-    // Before launch the movement holds the unit X axis; a spawn launches it.
-    EXPECT_EQ(MovementOf(Unspawned)->Velocity, FVector(1.f, 0.f, 0.f));
-    EXPECT_TRUE(MovementOf(Spawned)->Velocity.Equals({3000.f, 0.f, 0.f}, 1e-2f));
-}
 
 TEST_F(ProjectileTest, StartsAtInitialSpeedAlongItsSpawnRotation)
 {
@@ -97,87 +36,6 @@ TEST_F(ProjectileTest, StartsAtInitialSpeedAlongItsSpawnRotation)
         EXPECT_TRUE(Projectile->GetVelocity().Equals(Case.Velocity, 0.05f));
         // It faces where it flies.
         EXPECT_TRUE(Projectile->GetActorForwardVector().Equals(Case.Velocity.GetSafeNormal(), 1e-4f));
-    }
-}
-
-// A projectile flying along X, level with a 1000 kg box of another actor
-// whose centre lies 20 cm to its side, and a wall that does not simulate.
-class ProjectileHitTest : public WorldTest
-{
-protected:
-    ProjectileHitTest()
-    {
-        Projectile = World->SpawnActor<AActor>(AvuskProjectile::GetOrRegisterClass(), FVector(0.f, 0.f, 1000.f),
-                                               FRotator::ZeroRotator);
-        Crate = SpawnBox({45.f, 20.f, 1000.f}, {40.f, 40.f, 40.f}, TEXT("PhysicsActor"));
-        CrateBox = Cast<UPrimitiveComponent>(Crate->RootComponent);
-        CrateBox->BodyInstance.bOverrideMass = true;
-        CrateBox->BodyInstance.MassInKgOverride = 1000.f;
-        CrateBox->UnregisterComponent();
-        CrateBox->SetSimulatePhysics(true);
-        CrateBox->RegisterComponent();
-        Wall = SpawnBox({-500.f, 0.f, 1000.f}, {10.f, 100.f, 100.f}, TEXT("BlockAll"));
-        WallBox = Cast<UPrimitiveComponent>(Wall->RootComponent);
-    }
-
-    void RaiseHit(UPrimitiveComponent* HitComp, AActor* OtherActor, UPrimitiveComponent* OtherComp,
-                  const FVector& NormalImpulse = FVector::ZeroVector, const FHitResult& Hit = FHitResult())
-    {
-        SphereOf(Projectile)->OnComponentHit.Broadcast(HitComp, OtherActor, OtherComp, NormalImpulse, Hit);
-    }
-
-    AActor* Projectile;
-    AActor* Crate;
-    UPrimitiveComponent* CrateBox;
-    AActor* Wall;
-    UPrimitiveComponent* WallBox;
-};
-
-TEST_F(ProjectileHitTest, PushesASimulatingComponentOfAnotherActorFromItsOwnLocationAndDies)
-{
-    ASSERT_TRUE(CrateBox->IsSimulatingPhysics());
-    EXPECT_TRUE(Projectile->GetVelocity().Equals({3000.f, 0.f, 0.f}, 0.05f));
-    // An impact point far from the projectile, to tell the two apart.
-    FHitResult Hit;
-    Hit.ImpactPoint = FVector(5.f, 20.f, 1000.f);
-    Hit.Location = FVector(-1000.f, -1000.f, -1000.f);
-    const TWeakObjectPtr<AActor> Weak(Projectile);
-    RaiseHit(WallBox, Crate, CrateBox, FVector(7.f, 8.f, 9.f), Hit);
-
-    // 300000 kg·cm/s on 1000 kg, applied 20 cm off the centre's line.
-    const Engine::Detail::FPhysicsBody* const Body = CrateBox->BodyInstance.GetPhysicsBody();
-    EXPECT_TRUE(CrateBox->GetComponentVelocity().Equals({300.f, 0.f, 0.f}, 0.5f));
-    EXPECT_GT(Body->GetAngularVelocity().Z, 0.01f);
-    EXPECT_TRUE(Projectile->IsActorBeingDestroyed());
-    EXPECT_EQ(Weak.Get(), nullptr);
-    EXPECT_EQ(SphereOf(Projectile)->BodyInstance.GetPhysicsBody(), nullptr);
-    World->StepWorld();
-    EXPECT_EQ(std::count(World->GetActors().begin(), World->GetActors().end(), Projectile), 0);
-}
-
-TEST_F(ProjectileHitTest, IgnoresEveryOtherHit)
-{
-    struct FCase
-    {
-        const char* Name;
-        AActor* OtherActor;
-        UPrimitiveComponent* OtherComp;
-    };
-    const FCase Cases[] = {
-        {"no other actor", nullptr, CrateBox},
-        {"itself", Projectile, CrateBox},
-        {"no other component", Crate, nullptr},
-        {"a component that does not simulate", Wall, WallBox},
-    };
-    for (const FCase& Case : Cases)
-    {
-        SCOPED_TRACE(Case.Name);
-        FHitResult Hit;
-        Hit.bBlockingHit = true;
-        Hit.Component = CrateBox;
-        RaiseHit(SphereOf(Projectile), Case.OtherActor, Case.OtherComp, FVector(1.f, 2.f, 3.f), Hit);
-        EXPECT_FALSE(Projectile->IsActorBeingDestroyed());
-        EXPECT_EQ(CrateBox->GetComponentVelocity(), FVector::ZeroVector);
     }
 }
 

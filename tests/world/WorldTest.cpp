@@ -1,4 +1,4 @@
-#include "WorldTestSupport.h"
+#include "support/WorldTest.h"
 
 #include "vuskProjectile.h"
 #include "world/PrimitiveComponent.h"

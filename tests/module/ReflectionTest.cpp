@@ -1,9 +1,6 @@
 // The module's four classes as the start-up pass leaves them: lookups and
-// builds, flags, members, configuration names, the bit probe, and the order
-// of registration, builds and class default objects.
-#include "ObjectTestSupport.h"
-#include "TestClasses.h"
-
+// builds, flags, members, configuration names, the bit probe, the order of
+// registration and the package's checksums.
 #include "gameplay/AnimMontage.h"
 #include "gameplay/CameraComponent.h"
 #include "gameplay/Character.h"
@@ -17,6 +14,8 @@
 #include "object/Property.h"
 #include "object/Registration.h"
 #include "object/UObjectGlobals.h"
+#include "reflection/vuskPackage.h"
+#include "support/Reflection.h"
 #include "vuskCharacter.h"
 #include "vuskGameMode.h"
 #include "vuskHUD.h"
@@ -35,6 +34,13 @@
 
 namespace
 {
+std::string Utf8(const FString& Text)
+{
+    return Text.ToUtf8();
+}
+
+using VuskTest::MemberNames;
+
 struct FModuleClass
 {
     const char* Name;
@@ -323,10 +329,12 @@ TEST(ModuleClasses, PropertiesReadAndWriteByName)
     TurnRate->SetPropertyValue_InContainer(Character, 45.f);
     EXPECT_EQ(Character->BaseTurnRate, 45.f);
 
+    // Only Y changes, whatever the constructor put in the others.
+    const FVector GunOffsetBefore = Character->GunOffset;
     const auto* const GunOffset = static_cast<const UStructProperty*>(Class->FindPropertyByName(FName("GunOffset")));
     const auto* const Y = static_cast<const UFloatProperty*>(GunOffset->Struct->FindPropertyByName(FName("Y")));
     Y->SetPropertyValue_InContainer(GunOffset->ContainerPtrToValuePtr(Character), 7.f);
-    EXPECT_EQ(Character->GunOffset, FVector(0.f, 7.f, 0.f));
+    EXPECT_EQ(Character->GunOffset, FVector(GunOffsetBefore.X, 7.f, GunOffsetBefore.Z));
 
     const auto* const ProjectileClass =
         static_cast<const UClassProperty*>(Class->FindPropertyByName(FName("ProjectileClass")));
@@ -363,27 +371,6 @@ TEST(StartupOrder, ModuleClassesRegisterInRecordOrder)
                                                    "vuskProjectile", "Default__vuskProjectile"}));
 }
 
-TEST(StartupOrder, EveryBuildPrecedesEveryDefaultObjectAndGroupsRunInOrder)
-{
-    const std::vector<FStartupSnapshot>& Snapshots = GetStartupSnapshots();
-    ASSERT_EQ(Snapshots.size(), 4u);
-    EXPECT_EQ(Snapshots[0].Event, "build");
-    EXPECT_EQ(Snapshots[1].Event, "build");
-    for (int Index = 0; Index < 2; ++Index)
-    {
-        EXPECT_FALSE(Snapshots[Index].bObjectHasDefaultObject);
-        EXPECT_FALSE(Snapshots[Index].bActorHasDefaultObject);
-        EXPECT_FALSE(Snapshots[Index].bCharacterHasDefaultObject);
-    }
-    // "/Script/CoreUObject", then "/Script/Engine", then all others.
-    EXPECT_EQ(Snapshots[2].Event, "default object of /Script/Engine");
-    EXPECT_TRUE(Snapshots[2].bCharacterBuilt);
-    EXPECT_TRUE(Snapshots[2].bObjectHasDefaultObject);
-    EXPECT_FALSE(Snapshots[2].bCharacterHasDefaultObject);
-    EXPECT_EQ(Snapshots[3].Event, "default object of another package");
-    EXPECT_TRUE(Snapshots[3].bActorHasDefaultObject);
-}
-
 TEST(StartupOrder, TheModulePackageIsCompiledInWithItsChecksums)
 {
     UPackage* const Package = FindPackage(FString(TEXT("/Script/vusk")));
@@ -391,16 +378,14 @@ TEST(StartupOrder, TheModulePackageIsCompiledInWithItsChecksums)
     EXPECT_EQ(Package, AvuskCharacter::GetOrRegisterClass()->GetOuter());
     EXPECT_TRUE(Package->HasAnyPackageFlags(PKG_CompiledIn));
     EXPECT_TRUE(Package->IsRooted());
-    EXPECT_NE(Package->Guid[0], 0u);
-    EXPECT_NE(Package->Guid[1], 0u);
+    const FPackageDescriptor& Descriptor = GetScriptPackageDescriptor();
+    EXPECT_NE(Descriptor.BodyChecksum, 0u);
+    EXPECT_NE(Descriptor.DeclarationsChecksum, 0u);
+    EXPECT_NE(Descriptor.BodyChecksum, Descriptor.DeclarationsChecksum);
+    EXPECT_EQ(Package->Guid[0], Descriptor.BodyChecksum);
+    EXPECT_EQ(Package->Guid[1], Descriptor.DeclarationsChecksum);
     EXPECT_EQ(Package->Guid[2], 0u);
     EXPECT_EQ(Package->Guid[3], 0u);
 }
 
-TEST(StartupOrder, ASecondPassWithNothingNewMakesNothing)
-{
-    const int32 LiveBefore = GetNumLiveObjects();
-    ProcessNewlyLoadedUObjects();
-    EXPECT_EQ(GetNumLiveObjects(), LiveBefore);
-}
 } // namespace

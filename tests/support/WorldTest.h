@@ -4,6 +4,8 @@
 #include "object/UObjectGlobals.h"
 #include "world/Actor.h"
 #include "world/BoxComponent.h"
+#include "world/ProjectileMovementComponent.h"
+#include "world/SphereComponent.h"
 #include "world/World.h"
 
 #include <gtest/gtest.h>
@@ -44,3 +46,21 @@ protected:
 
     UWorld* World;
 };
+
+// A projectile's parts: its root sphere and its movement.
+inline USphereComponent* SphereOf(const AActor* Projectile)
+{
+    return Cast<USphereComponent>(Projectile->RootComponent);
+}
+
+inline UProjectileMovementComponent* MovementOf(const AActor* Projectile)
+{
+    for (UActorComponent* Component : Projectile->GetComponents())
+    {
+        if (auto* Movement = Cast<UProjectileMovementComponent>(Component))
+        {
+            return Movement;
+        }
+    }
+    return nullptr;
+}

@@ -1,0 +1,207 @@
+// The world's step: its phases in order, and the fixed-step accumulator
+// that turns a frame's time into steps.
+#include "object/GarbageCollection.h"
+#include "world/Actor.h"
+#include "world/PrimitiveComponent.h"
+#include "world/World.h"
+#include "world/physics/PhysicsScene.h"
+
+#include <cmath>
+
+bool UWorld::SetStepSeconds(float Seconds)
+{
+    if (!std::isfinite(Seconds) || Seconds <= 0.f)
+    {
+        return false;
+    }
+    StepSeconds = Seconds;
+    return true;
+}
+
+void UWorld::Tick(float FrameDeltaSeconds)
+{
+    // A frame that took no time, or none that can be told (not a number),
+    // adds none; a NaN kept would stop every later step.
+    Accumulator += FrameDeltaSeconds > 0.f ? FrameDeltaSeconds : 0.f;
+    int32 Steps = 0;
+    while (Accumulator >= StepSeconds && Steps < MaxStepsPerFrame)
+    {
+        StepWorld();
+        Accumulator -= StepSeconds;
+        ++Steps;
+    }
+    if (Accumulator >= StepSeconds)
+    {
+        // Falling behind: the game slows down rather than piling up steps.
+        Accumulator = 0.f;
+    }
+}
+
+void UWorld::StepWorld()
+{
+    ++StepCount;
+    DeltaTimeSeconds = StepSeconds;
+    TimeSeconds += StepSeconds;
+    for (int32 Phase = 0; Phase < NumWorldStepPhases; ++Phase)
+    {
+        RunPhase(static_cast<EWorldStepPhase>(Phase));
+    }
+    RemoveDestroyedActors();
+    CollectWhenDue();
+}
+
+void UWorld::RunPhase(EWorldStepPhase Phase)
+{
+    RunOwnWork(Phase);
+    RunTicks(PhaseTicks[static_cast<size_t>(Phase)]);
+}
+
+void UWorld::RunOwnWork(EWorldStepPhase Phase)
+{
+    switch (Phase)
+    {
+    case EWorldStepPhase::Physics: StepPhysics(); break;
+    case EWorldStepPhase::Contacts: DispatchContacts(); break;
+    case EWorldStepPhase::LifeSpans: EndLifeSpans(); break;
+    case EWorldStepPhase::Input:
+    case EWorldStepPhase::GameplayTicks:
+    case EWorldStepPhase::Movement: break;
+    }
+}
+
+// Actors and components that join during a phase take part from the next
+// step; one destroyed earlier in the step is skipped.
+void UWorld::RunTicks(const FPhaseTicks& Ticks)
+{
+    const size_t NumActors = Ticks.Actors.size();
+    for (size_t Index = 0; Index < NumActors; ++Index)
+    {
+        AActor* const Actor = Ticks.Actors[Index];
+        if (Actor && !Actor->IsActorBeingDestroyed())
+        {
+            Actor->Tick(DeltaTimeSeconds);
+        }
+    }
+    const size_t NumComponents = Ticks.Components.size();
+    for (size_t Index = 0; Index < NumComponents; ++Index)
+    {
+        UActorComponent* const Component = Ticks.Components[Index];
+        if (Component && Component->IsRegistered() && !Component->IsPendingKill())
+        {
+            Component->TickComponent(DeltaTimeSeconds);
+        }
+    }
+}
+
+void UWorld::StepPhysics()
+{
+    GetPhysicsScene().Step(DeltaTimeSeconds);
+    for (UPrimitiveComponent* Component : SimulatingComponents)
+    {
+        if (Component && !Component->IsPendingKill())
+        {
+            Component->SyncComponentToPhysics();
+        }
+    }
+}
+
+// The scene's contacts are copied to weak references first: a handler may
+// destroy either side, or any other actor.
+void UWorld::DispatchContacts()
+{
+    struct FPendingHit
+    {
+        TWeakObjectPtr<UPrimitiveComponent> Self;
+        TWeakObjectPtr<UPrimitiveComponent> Other;
+        FVector Location;
+        FVector Normal;
+        FVector NormalImpulse;
+    };
+    std::vector<FPendingHit> Hits;
+    for (const Engine::Detail::FPhysicsContact& Contact : PhysicsScene->GetContacts())
+    {
+        auto* const A = static_cast<UPrimitiveComponent*>(Contact.BodyA->GetUserData());
+        auto* const B = static_cast<UPrimitiveComponent*>(Contact.BodyB->GetUserData());
+        if (Contact.BodyA->GetNotifyContacts())
+        {
+            Hits.push_back({A, B, Contact.Location, Contact.Normal, Contact.NormalImpulse});
+        }
+        if (Contact.BodyB->GetNotifyContacts())
+        {
+            Hits.push_back({B, A, Contact.Location, -Contact.Normal, -Contact.NormalImpulse});
+        }
+    }
+    for (const FPendingHit& Pending : Hits)
+    {
+        UPrimitiveComponent* const Self = Pending.Self.Get();
+        UPrimitiveComponent* const Other = Pending.Other.Get();
+        if (!Self)
+        {
+            continue;
+        }
+        FHitResult Hit;
+        Hit.bBlockingHit = true;
+        Hit.Time = 0.f;
+        Hit.Location = Pending.Location;
+        Hit.ImpactPoint = Pending.Location;
+        Hit.Normal = Pending.Normal;
+        Hit.ImpactNormal = Pending.Normal;
+        Hit.Component = Other;
+        Hit.Actor = Other ? Other->GetOwner() : nullptr;
+        Self->DispatchBlockingHit(Hit, Pending.NormalImpulse);
+    }
+}
+
+void UWorld::EndLifeSpans()
+{
+    for (size_t Index = 0; Index < Actors.size(); ++Index)
+    {
+        AActor* const Actor = Actors[Index];
+        if (Actor && Actor->LifeSpanExpiry > 0.0 && Actor->LifeSpanExpiry <= TimeSeconds + 1e-6)
+        {
+            Actor->Destroy();
+        }
+    }
+}
+
+void UWorld::RemoveDestroyedActors()
+{
+    if (!bHasDestroyedActors)
+    {
+        return;
+    }
+    bHasDestroyedActors = false;
+    for (AActor* Actor : Actors)
+    {
+        if (Actor && Actor->IsActorBeingDestroyed())
+        {
+            for (UActorComponent* Component : Actor->GetComponents())
+            {
+                if (Component)
+                {
+                    Component->UnregisterComponent();
+                }
+            }
+        }
+    }
+    const auto ActorGone = [](const AActor* Actor) { return !Actor || Actor->IsActorBeingDestroyed(); };
+    const auto ObjectGone = [](const UObject* Object) { return !Object || Object->IsPendingKill(); };
+    std::erase_if(Actors, ActorGone);
+    for (FPhaseTicks& Ticks : PhaseTicks)
+    {
+        std::erase_if(Ticks.Actors, ActorGone);
+        std::erase_if(Ticks.Components, ObjectGone);
+    }
+    std::erase_if(SimulatingComponents, ObjectGone);
+}
+
+void UWorld::CollectWhenDue()
+{
+    if (TimeSeconds - LastCollectionSeconds >= SecondsBetweenCollections)
+    {
+        LastCollectionSeconds = TimeSeconds;
+        CollectGarbage();
+        return;
+    }
+    GarbageCollectionSafePoint();
+}

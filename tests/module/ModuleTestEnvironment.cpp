@@ -1,0 +1,9 @@
+// The module's classes are tested as the game starts them: their default
+// objects name the project's collision profiles.
+#include "support/GameStartup.h"
+
+namespace
+{
+[[maybe_unused]] ::testing::Environment* const Environment =
+    ::testing::AddGlobalTestEnvironment(new VuskTest::FGameStartupEnvironment());
+} // namespace
