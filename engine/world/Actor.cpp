@@ -38,6 +38,11 @@ FVector AActor::GetActorForwardVector() const
     return RootComponent ? RootComponent->GetForwardVector() : FVector::ForwardVector;
 }
 
+FVector AActor::GetActorRightVector() const
+{
+    return RootComponent ? RootComponent->GetRightVector() : FVector::RightVector;
+}
+
 bool AActor::SetActorLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation)
 {
     if (!RootComponent)

@@ -34,7 +34,7 @@ public:
     const std::vector<UActorComponent*>& GetComponents() const { return OwnedComponents; }
 
     // The world the actor was spawned in; none for a class default object.
-    UWorld* GetWorld() const;
+    virtual UWorld* GetWorld() const;
 
     USceneComponent* GetRootComponent() const { return RootComponent; }
     void SetRootComponent(USceneComponent* NewRootComponent) { RootComponent = NewRootComponent; }
@@ -42,7 +42,9 @@ public:
     FVector K2_GetActorLocation() const;
     FVector GetActorLocation() const { return K2_GetActorLocation(); }
     FRotator GetActorRotation() const;
+    // The root component's unit X and Y axes in the world, or the world's own without a root.
     FVector GetActorForwardVector() const;
+    FVector GetActorRightVector() const;
     // Places the actor there at once, without a sweep.
     bool SetActorLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation);
     // The root component's velocity.

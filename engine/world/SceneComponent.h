@@ -35,6 +35,8 @@ public:
     FVector K2_GetComponentLocation() const { return GetComponentLocation(); }
     FRotator K2_GetComponentRotation() const { return GetComponentRotation(); }
     FVector GetForwardVector() const { return ComponentToWorld.GetRotation().GetForwardVector(); }
+    FVector GetRightVector() const { return ComponentToWorld.GetRotation().GetRightVector(); }
+    FVector GetUpVector() const { return ComponentToWorld.GetRotation().GetUpVector(); }
 
     void SetRelativeLocation(const FVector& NewLocation);
     void SetRelativeRotation(const FRotator& NewRotation);
