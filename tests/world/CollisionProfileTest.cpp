@@ -13,7 +13,7 @@
 
 namespace
 {
-TEST(CollisionProfiles, TheProjectDefinesAProjectileProfileThatBlocksEverything)
+TEST(CollisionProfiles, TheProjectDefinesAProjectileProfileThatBlocksAllButOtherProjectiles)
 {
     const VuskTest::FLogCapture Log;
     FConfigFile File;
@@ -27,7 +27,9 @@ TEST(CollisionProfiles, TheProjectDefinesAProjectileProfileThatBlocksEverything)
     EXPECT_EQ(Projectile->CollisionEnabled, ECollisionEnabled::QueryOnly);
     EXPECT_EQ(Projectile->ObjectType, ECC_GameTraceChannel1);
     EXPECT_EQ(Profiles.FindChannel(FString(TEXT("projectile"))), ECC_GameTraceChannel1);
-    EXPECT_EQ(Projectile->ResponseToChannels, FCollisionResponseContainer(ECR_Block));
+    FCollisionResponseContainer Expected(ECR_Block);
+    Expected.SetResponse(ECC_GameTraceChannel1, ECR_Ignore);
+    EXPECT_EQ(Projectile->ResponseToChannels, Expected);
     // What the projectile meets blocks it back.
     for (const char* Other : {"BlockAll", "BlockAllDynamic", "PhysicsActor", "Pawn"})
     {
