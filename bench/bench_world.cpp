@@ -1,8 +1,21 @@
-// One step of 1/60 s of a closed room holding 100 physics cubes and N
-// projectiles that fly, bounce and push the cubes. BM_PlainBullet is the
-// scene written straight against Bullet, the floor that the engine layer is
-// measured against.
+// A closed room holding 100 physics cubes and N projectiles that fly, bounce
+// and push the cubes, stepped at 1/60 s. The pairs compare:
+// - BM_WorldTick/<N>: one step of the room through the engine layer (actors,
+//   components, the world's step) against BM_PlainBullet/<N>, the same room
+//   written straight against Bullet, the floor that the engine layer is
+//   measured against. Both report the time of a step and RealTimeFactor, how
+//   many times faster than real time a step runs.
+// - BM_WorldWorstStep/10000: the slowest step of the engine's room over one
+//   whole life span of the projectiles, as its time; MedianStepMs is the
+//   median step of the same span, against which it is judged.
+// Projectiles start with ages spread over their life span, as in a game that
+// fires all the time, and each room is warmed up past one whole life span
+// before it is timed. Every repetition times the same whole life span of
+// steps at every size, which holds a whole number of collection periods, so
+// each size pays its share of expiries, respawns and garbage collection.
+// Every benchmark runs with repetitions and reports the median.
 
+#include "BenchMain.h"
 #include "core/Config.h"
 #include "core/Math.h"
 #include "object/GarbageCollection.h"
@@ -17,6 +30,7 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -26,13 +40,16 @@
 namespace
 {
 constexpr float StepSeconds = 1.f / 60.f;
-constexpr int WarmUpSteps = 30;
+// The engine's loop would collect now and then between frames: this often.
+constexpr int CollectionPeriodSteps = 60;
 
 // The room, in centimetres: a floor, a ceiling and four walls around an
 // inside of 4000 x 4000 x 1000.
 constexpr float RoomHalfWidth = 2000.f;
 constexpr float RoomHeight = 1000.f;
 constexpr float WallHalfThickness = 50.f;
+constexpr float WallFriction = 0.7f;
+constexpr float WallRestitution = 0.3f;
 constexpr int CubesPerRow = 10;
 constexpr float CubeHalfSize = 50.f;
 constexpr float CubeSpacing = 350.f;
@@ -41,12 +58,25 @@ constexpr float CubeSpacing = 350.f;
 constexpr float ProjectileRadius = 5.f;
 constexpr float ProjectileSpeed = 3000.f;
 constexpr float ProjectileLifeSpan = 3.f;
+constexpr int LifeSpanSteps = 180;
 constexpr float Bounciness = 0.6f;
 constexpr float Friction = 0.2f;
 constexpr float StopSpeed = 5.f;
 constexpr float GravityZ = -980.f;
 constexpr int MaxMoveIterations = 8;
 constexpr float HitImpulseScale = 100.f;
+
+// Past one whole life span, so that every projectile of the start has been
+// replaced; a whole number of collection periods, so that timing starts
+// where a period does.
+constexpr int WarmUpSteps = LifeSpanSteps + CollectionPeriodSteps;
+static_assert(LifeSpanSteps % CollectionPeriodSteps == 0);
+
+// How long the Index-th of Count projectiles has been flying at the start.
+float StaggeredAge(int Index, int Count)
+{
+    return ProjectileLifeSpan * static_cast<float>(Index) / static_cast<float>(Count);
+}
 
 struct FSpawnPoint
 {
@@ -72,24 +102,15 @@ private:
     std::minstd_rand Random{20231};
 };
 
-class FTimedSteps
+using FClock = std::chrono::steady_clock;
+
+double SecondsSince(FClock::time_point Start)
 {
-public:
-    explicit FTimedSteps(benchmark::State& InState) : State(InState), Start(std::chrono::steady_clock::now()) {}
-    ~FTimedSteps()
-    {
-        const double Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
-        // How many times faster than real time a step runs.
-        State.counters["RealTimeFactor"] = Seconds > 0.0 ? State.iterations() * double(StepSeconds) / Seconds : 0.0;
-    }
+    return std::chrono::duration<double>(FClock::now() - Start).count();
+}
 
-private:
-    benchmark::State& State;
-    std::chrono::steady_clock::time_point Start;
-};
-
-// Both scenes are measured the same way: warmed up first, so that the
-// projectiles are already flying and bouncing, then one step per iteration.
+// Both scenes are measured the same way: warmed up first, then one whole
+// life span of steps, one step an iteration.
 template <class TRoom>
 void RunSteps(benchmark::State& State)
 {
@@ -98,11 +119,16 @@ void RunSteps(benchmark::State& State)
     {
         Room.Step();
     }
-    FTimedSteps Timer(State);
-    for (auto _ : State)
+    const FClock::time_point Start = FClock::now();
+    while (State.KeepRunningBatch(LifeSpanSteps))
     {
-        Room.Step();
+        for (int Index = 0; Index < LifeSpanSteps; ++Index)
+        {
+            Room.Step();
+        }
     }
+    const double Seconds = SecondsSince(Start);
+    State.counters["RealTimeFactor"] = Seconds > 0.0 ? State.iterations() * double(StepSeconds) / Seconds : 0.0;
 }
 
 // ---------------------------------------------------------------------------
@@ -146,12 +172,14 @@ public:
         }
         ProjectileShape.setMargin(ProjectileRadius * 0.01f);
         Projectiles.resize(NumProjectiles);
-        for (FProjectile& Projectile : Projectiles)
+        for (int Index = 0; Index < NumProjectiles; ++Index)
         {
+            FProjectile& Projectile = Projectiles[Index];
             Projectile.Object = std::make_unique<btCollisionObject>();
             Projectile.Object->setCollisionShape(&ProjectileShape);
             Projectile.Object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
             Spawn(Projectile);
+            Projectile.Age = StaggeredAge(Index, NumProjectiles);
             World.addCollisionObject(Projectile.Object.get(), QueryGroup, 0);
             Projectile.Object->setActivationState(ISLAND_SLEEPING);
         }
@@ -170,7 +198,11 @@ public:
         for (FProjectile& Projectile : Projectiles)
         {
             Projectile.Age += StepSeconds;
-            if (Projectile.Age >= ProjectileLifeSpan || !Move(Projectile))
+            if (Projectile.Age >= ProjectileLifeSpan - 1e-4f)
+            {
+                Spawn(Projectile);
+            }
+            else if (!Projectile.bStopped && !Move(Projectile))
             {
                 Spawn(Projectile);
             }
@@ -185,18 +217,19 @@ private:
         std::unique_ptr<btCollisionObject> Object;
         btVector3 Velocity;
         float Age = 0.f;
+        // A bounce left it too slow: it stays where it is until its life span ends.
+        bool bStopped = false;
     };
 
+    // Projectiles pass one another: a sweep meets the walls and the cubes only.
     class FSweep final : public btCollisionWorld::ClosestConvexResultCallback
     {
     public:
-        FSweep(const btCollisionObject* InSelf, const btVector3& From, const btVector3& To)
-            : ClosestConvexResultCallback(From, To), Self(InSelf)
-        {}
-        bool needsCollision(btBroadphaseProxy* Proxy) const override { return Proxy->m_clientObject != Self; }
-
-    private:
-        const btCollisionObject* Self;
+        FSweep(const btVector3& From, const btVector3& To) : ClosestConvexResultCallback(From, To) {}
+        bool needsCollision(btBroadphaseProxy* Proxy) const override
+        {
+            return (Proxy->m_collisionFilterGroup & SolidGroup) != 0;
+        }
     };
 
     void AddWall(const FVector& Centre, const FVector& HalfExtent)
@@ -204,6 +237,8 @@ private:
         auto Shape = std::make_unique<btBoxShape>(Metres(HalfExtent));
         btRigidBody::btRigidBodyConstructionInfo Info(0.f, nullptr, Shape.get());
         Info.m_startWorldTransform.setOrigin(Metres(Centre));
+        Info.m_friction = WallFriction;
+        Info.m_restitution = WallRestitution;
         auto Body = std::make_unique<btRigidBody>(Info);
         World.addRigidBody(Body.get(), SolidGroup, SolidGroup);
         Shapes.push_back(std::move(Shape));
@@ -231,6 +266,7 @@ private:
     {
         const FSpawnPoint Point = Spawns.Next();
         Projectile.Age = 0.f;
+        Projectile.bStopped = false;
         Projectile.Velocity = Metres(Point.Rotation.Vector() * ProjectileSpeed);
         Place(Projectile, Metres(Point.Location));
     }
@@ -243,7 +279,7 @@ private:
             btTransform(btQuaternion(Facing.X, Facing.Y, Facing.Z, Facing.W), Location));
     }
 
-    // False when the projectile ends: it pushed a cube, or a bounce left it still.
+    // False when the projectile ends: it pushed a cube.
     bool Move(FProjectile& Projectile)
     {
         const btVector3 Gravity(0.f, 0.f, GravityZ * 0.01f);
@@ -254,7 +290,7 @@ private:
             const btVector3 Start = Location;
             const btVector3 End = Start + Projectile.Velocity * Remaining + Gravity * (0.5f * Remaining * Remaining);
             const btTransform& Facing = Projectile.Object->getWorldTransform();
-            FSweep Sweep(Projectile.Object.get(), Start, End);
+            FSweep Sweep(Start, End);
             World.convexSweepTest(&ProjectileShape, btTransform(Facing.getRotation(), Start),
                                   btTransform(Facing.getRotation(), End), Sweep);
             if (!Sweep.hasHit())
@@ -285,7 +321,9 @@ private:
                 Projectile.Velocity = (Projectile.Velocity - Along) * (1.f - Friction) - Along * Bounciness;
                 if (Projectile.Velocity.length() * 100.f < StopSpeed)
                 {
-                    return false;
+                    Projectile.Velocity.setZero();
+                    Projectile.bStopped = true;
+                    break;
                 }
             }
         }
@@ -323,7 +361,7 @@ constexpr const char* RoomProfiles = R"([/Script/Engine.CollisionProfile]
 +DefaultChannelResponses=(Channel=ECC_GameTraceChannel1,Name="Projectile",DefaultResponse=ECR_Block)
 +Profiles=(Name="BlockAll",CollisionEnabled=QueryAndPhysics,ObjectTypeName="WorldStatic",CustomResponses=())
 +Profiles=(Name="PhysicsActor",CollisionEnabled=QueryAndPhysics,ObjectTypeName="PhysicsBody",CustomResponses=())
-+Profiles=(Name="Projectile",CollisionEnabled=QueryOnly,ObjectTypeName="Projectile",CustomResponses=())
++Profiles=(Name="Projectile",CollisionEnabled=QueryOnly,ObjectTypeName="Projectile",CustomResponses=((Channel="Projectile",Response=ECR_Ignore)))
 )";
 
 void StartEngineOnce()
@@ -367,9 +405,11 @@ public:
             }
         }
         Projectiles.resize(NumProjectiles);
-        for (TWeakObjectPtr<AActor>& Projectile : Projectiles)
+        for (int Index = 0; Index < NumProjectiles; ++Index)
         {
-            Projectile = Spawn();
+            AActor* const Projectile = Spawn();
+            Projectile->SetLifeSpan(ProjectileLifeSpan - StaggeredAge(Index, NumProjectiles));
+            Projectiles[Index] = Projectile;
         }
     }
 
@@ -391,8 +431,7 @@ public:
                 Projectile = Spawn();
             }
         }
-        // As the engine's loop would, now and then between frames.
-        if (++Steps % 60 == 0)
+        if (++Steps % CollectionPeriodSteps == 0)
         {
             CollectGarbage();
         }
@@ -405,6 +444,8 @@ private:
         return World->SpawnActor<AActor>(AvuskProjectile::GetOrRegisterClass(), Point.Location, Point.Rotation);
     }
 
+    // A body's friction and restitution are the engine's defaults, the
+    // plain room's WallFriction and WallRestitution.
     void AddBox(const FVector& Centre, const FVector& HalfExtent, bool bSimulate)
     {
         AActor* const Actor = World->SpawnActor<AActor>(AActor::GetOrRegisterClass(), Centre, FRotator::ZeroRotator);
@@ -427,9 +468,40 @@ void BM_WorldTick(benchmark::State& State)
 {
     RunSteps<FEngineRoom>(State);
 }
+
+// Each step of one life span timed on its own; the slowest is the time.
+void BM_WorldWorstStep(benchmark::State& State)
+{
+    FEngineRoom Room(static_cast<int>(State.range(0)));
+    for (int Index = 0; Index < WarmUpSteps; ++Index)
+    {
+        Room.Step();
+    }
+    std::vector<double> StepTimes(LifeSpanSteps);
+    for (auto _ : State)
+    {
+        for (double& Seconds : StepTimes)
+        {
+            const FClock::time_point Start = FClock::now();
+            Room.Step();
+            Seconds = SecondsSince(Start);
+        }
+        State.SetIterationTime(*std::max_element(StepTimes.begin(), StepTimes.end()));
+    }
+    std::nth_element(StepTimes.begin(), StepTimes.begin() + LifeSpanSteps / 2, StepTimes.end());
+    State.counters["MedianStepMs"] = StepTimes[LifeSpanSteps / 2] * 1000.0;
+}
 } // namespace
 
 BENCHMARK(BM_WorldTick)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainBullet)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldWorstStep)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+// One run of each benchmark times exactly one life span of steps (no minimum
+// time), five times over.
+int main(int ArgumentCount, char** Arguments)
+{
+    return BenchMain::Run(
+        ArgumentCount, Arguments,
+        {"--benchmark_min_time=0", "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true"});
+}
