@@ -149,8 +149,10 @@ public:
     {
         World.setGravity(btVector3(0.f, 0.f, GravityZ * 0.01f));
         World.setForceUpdateAllAabbs(false);
-        // Pairs are found once per step rather than at every move.
+        // Pairs are found once per step rather than at every move; the
+        // projectiles' world never looks for any.
         Broadphase.m_deferedcollide = true;
+        ProjectileBroadphase.m_deferedcollide = true;
         const float Span = RoomHalfWidth + 2.f * WallHalfThickness;
         AddWall({0.f, 0.f, -WallHalfThickness}, {Span, Span, WallHalfThickness});
         AddWall({0.f, 0.f, RoomHeight + WallHalfThickness}, {Span, Span, WallHalfThickness});
@@ -180,16 +182,18 @@ public:
             Projectile.Object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
             Spawn(Projectile);
             Projectile.Age = StaggeredAge(Index, NumProjectiles);
-            World.addCollisionObject(Projectile.Object.get(), QueryGroup, 0);
-            Projectile.Object->setActivationState(ISLAND_SLEEPING);
+            ProjectileWorld.addCollisionObject(Projectile.Object.get(), QueryGroup, 0);
         }
     }
 
     ~FPlainRoom()
     {
-        for (int Index = World.getNumCollisionObjects() - 1; Index >= 0; --Index)
+        for (btCollisionWorld* Each : {static_cast<btCollisionWorld*>(&World), &ProjectileWorld})
         {
-            World.removeCollisionObject(World.getCollisionObjectArray()[Index]);
+            for (int Index = Each->getNumCollisionObjects() - 1; Index >= 0; --Index)
+            {
+                Each->removeCollisionObject(Each->getCollisionObjectArray()[Index]);
+            }
         }
     }
 
@@ -206,7 +210,7 @@ public:
             {
                 Spawn(Projectile);
             }
-            World.updateSingleAabb(Projectile.Object.get());
+            ProjectileWorld.updateSingleAabb(Projectile.Object.get());
         }
         World.stepSimulation(StepSeconds, 0);
     }
@@ -221,7 +225,8 @@ private:
         bool bStopped = false;
     };
 
-    // Projectiles pass one another: a sweep meets the walls and the cubes only.
+    // Projectiles pass one another: a sweep meets the walls and the cubes
+    // only, and never visits the projectiles' world.
     class FSweep final : public btCollisionWorld::ClosestConvexResultCallback
     {
     public:
@@ -341,6 +346,10 @@ private:
     btDbvtBroadphase Broadphase;
     btSequentialImpulseConstraintSolver Solver;
     btDiscreteDynamicsWorld World{&Dispatcher, &Broadphase, &Solver, &Configuration};
+    // The projectiles take no part in the solver's step: they live in a
+    // world of their own, as the engine keeps its query-only bodies.
+    btDbvtBroadphase ProjectileBroadphase;
+    btCollisionWorld ProjectileWorld{&Dispatcher, &ProjectileBroadphase, &Configuration};
     btBoxShape CubeShape{Metres({CubeHalfSize, CubeHalfSize, CubeHalfSize})};
     btSphereShape ProjectileShape{ProjectileRadius * 0.01f};
     std::vector<std::unique_ptr<btCollisionShape>> Shapes;

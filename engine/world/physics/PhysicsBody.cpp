@@ -107,26 +107,44 @@ void FPhysicsBody::ApplyMotion()
 
 void FPhysicsBody::AddToWorld()
 {
-    if (!Scene || bInWorld)
+    if (!Scene || NativeWorld)
     {
         return;
     }
+    FPhysicsScene::FNative& Worlds = *Scene->Native;
     const bool bPhysics = CollisionEnabledHasPhysics(CollisionEnabled);
-    Scene->Native->World.addRigidBody(Native.get(), bPhysics ? PhysicsGroup : QueryGroup, bPhysics ? PhysicsGroup : 0);
+    if (!NeedsSolver(bSimulatePhysics, CollisionEnabled))
+    {
+        Worlds.QueryWorld.addCollisionObject(Native.get(), QueryGroup, 0);
+        Worlds.QueryWorldObjectTypes[ObjectType] += CollisionEnabledHasQuery(CollisionEnabled);
+        NativeWorld = &Worlds.QueryWorld;
+        return;
+    }
+    Worlds.World.addRigidBody(Native.get(), bPhysics ? PhysicsGroup : QueryGroup, bPhysics ? PhysicsGroup : 0);
     if (!bSimulatePhysics && bKinematic && bPhysics)
     {
         Native->forceActivationState(DISABLE_DEACTIVATION);
     }
-    bInWorld = true;
+    NativeWorld = &Worlds.World;
 }
 
 void FPhysicsBody::RemoveFromWorld()
 {
-    if (Scene && bInWorld)
+    if (!Scene || !NativeWorld)
     {
-        Scene->Native->World.removeRigidBody(Native.get());
-        bInWorld = false;
+        return;
     }
+    FPhysicsScene::FNative& Worlds = *Scene->Native;
+    if (NativeWorld == &Worlds.QueryWorld)
+    {
+        Worlds.QueryWorld.removeCollisionObject(Native.get());
+        Worlds.QueryWorldObjectTypes[ObjectType] -= CollisionEnabledHasQuery(CollisionEnabled);
+    }
+    else
+    {
+        Worlds.World.removeRigidBody(Native.get());
+    }
+    NativeWorld = nullptr;
 }
 
 FTransform FPhysicsBody::GetTransform() const
@@ -154,9 +172,9 @@ void FPhysicsBody::SetTransform(const FTransform& Transform)
     {
         Native->activate(true);
     }
-    if (Scene && bInWorld)
+    if (NativeWorld)
     {
-        Scene->Native->World.updateSingleAabb(Native.get());
+        NativeWorld->updateSingleAabb(Native.get());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "world/physics/BulletUnits.h"
 #include "world/physics/PhysicsScene.h"
 
+#include <array>
 #include <unordered_set>
 
 namespace Engine::Detail
@@ -31,6 +32,34 @@ public:
     bool needBroadphaseCollision(btBroadphaseProxy* Proxy0, btBroadphaseProxy* Proxy1) const override;
 };
 
+// The channels that a set of responses blocks, one bit each.
+inline uint32 BlockedChannels(const FCollisionResponseContainer& Responses)
+{
+    uint32 Channels = 0;
+    for (int32 Channel = 0; Channel < ECC_MAX; ++Channel)
+    {
+        Channels |= Responses.EnumArray[Channel] == ECR_Block ? 1u << Channel : 0u;
+    }
+    return Channels;
+}
+
+// Whether a body goes to the solver's world: it simulates, or it collides
+// with what does.
+inline bool NeedsSolver(bool bSimulatePhysics, ECollisionEnabled::Type CollisionEnabled)
+{
+    return bSimulatePhysics || CollisionEnabledHasPhysics(CollisionEnabled);
+}
+
+// The worlds that one query visits, the solver's first.
+struct FQueriedWorlds
+{
+    btCollisionWorld* Worlds[2];
+    int32 Num;
+
+    btCollisionWorld* const* begin() const { return Worlds; }
+    btCollisionWorld* const* end() const { return Worlds + Num; }
+};
+
 struct FPhysicsScene::FNative
 {
     btDefaultCollisionConfiguration Configuration;
@@ -38,7 +67,27 @@ struct FPhysicsScene::FNative
     btDbvtBroadphase Broadphase;
     btSequentialImpulseConstraintSolver Solver;
     btDiscreteDynamicsWorld World{&Dispatcher, &Broadphase, &Solver, &Configuration};
+    // Bodies that the solver never needs (projectiles, triggers) live in a
+    // world of their own, which only queries visit: the step neither pairs
+    // nor refreshes them, and a query that blocks none of the object types
+    // in it skips it altogether.
+    btDbvtBroadphase QueryBroadphase;
+    btCollisionWorld QueryWorld{&Dispatcher, &QueryBroadphase, &Configuration};
+    // Bodies in the query world that answer queries, by object type.
+    std::array<int32, ECC_MAX> QueryWorldObjectTypes{};
     FPairFilter PairFilter;
+
+    FQueriedWorlds QueriedWorlds(uint32 QueryBlockedChannels)
+    {
+        for (int32 Channel = 0; Channel < ECC_MAX; ++Channel)
+        {
+            if ((QueryBlockedChannels & (1u << Channel)) && QueryWorldObjectTypes[Channel] > 0)
+            {
+                return {{&World, &QueryWorld}, 2};
+            }
+        }
+        return {{&World, nullptr}, 1};
+    }
     // Pairs in contact at the end of the last step, by body ids.
     std::unordered_set<uint64> TouchingPairs;
     std::unordered_set<uint64> NextTouchingPairs;

@@ -70,7 +70,7 @@ private:
     const btCollisionObject& Probe;
 };
 
-bool SweepNative(const btDiscreteDynamicsWorld& World, const btConvexShape& Shape, const FQuat& Rotation,
+bool SweepNative(const FQueriedWorlds& Worlds, const btConvexShape& Shape, const FQuat& Rotation,
                  const FVector& Start, const FVector& End, const FCollisionQuery& Query, FPhysicsHit& OutHit)
 {
     OutHit = FPhysicsHit();
@@ -84,7 +84,11 @@ bool SweepNative(const btDiscreteDynamicsWorld& World, const btConvexShape& Shap
     const btTransform From = ToBulletTransform(Rotation, Start);
     const btTransform To = ToBulletTransform(Rotation, End);
     FSweepCallback Callback(Query, From.getOrigin(), To.getOrigin());
-    World.convexSweepTest(&Shape, From, To, Callback);
+    // The callback keeps the nearest hit of every world it is handed.
+    for (const btCollisionWorld* World : Worlds)
+    {
+        World->convexSweepTest(&Shape, From, To, Callback);
+    }
     if (!Callback.hasHit())
     {
         return false;
@@ -102,14 +106,17 @@ bool SweepNative(const btDiscreteDynamicsWorld& World, const btConvexShape& Shap
 }
 
 // The deepest blocking penetration of the shape placed there; false when free.
-bool FindPenetration(btDiscreteDynamicsWorld& World, btConvexShape& Shape, const FQuat& Rotation,
+bool FindPenetration(const FQueriedWorlds& Worlds, btConvexShape& Shape, const FQuat& Rotation,
                      const FVector& Location, const FCollisionQuery& Query, FVector& OutPush, float& OutDepth)
 {
     btCollisionObject Probe;
     Probe.setCollisionShape(&Shape);
     Probe.setWorldTransform(ToBulletTransform(Rotation, Location));
     FPenetrationCallback Callback(Query, Probe);
-    World.contactTest(&Probe, Callback);
+    for (btCollisionWorld* World : Worlds)
+    {
+        World->contactTest(&Probe, Callback);
+    }
     OutPush = Callback.PushDirection;
     OutDepth = Callback.DeepestDepth;
     return OutDepth > OverlapTolerance;
@@ -119,15 +126,17 @@ bool FindPenetration(btDiscreteDynamicsWorld& World, btConvexShape& Shape, const
 bool FPhysicsScene::SweepSingle(const FPhysicsBody& Body, const FVector& Start, const FVector& End,
                                 const FQuat& Rotation, FPhysicsHit& OutHit) const
 {
-    return SweepNative(Native->World, static_cast<const btConvexShape&>(*Body.NativeShape), Rotation, Start, End,
-                       FCollisionQuery::ForBody(Body), OutHit);
+    const FCollisionQuery Query = FCollisionQuery::ForBody(Body);
+    return SweepNative(Native->QueriedWorlds(BlockedChannels(Query.Responses)),
+                       static_cast<const btConvexShape&>(*Body.NativeShape), Rotation, Start, End, Query, OutHit);
 }
 
 bool FPhysicsScene::SweepSingle(const FCollisionShape& Shape, const FQuat& Rotation, const FVector& Start,
                                 const FVector& End, const FCollisionQuery& Query, FPhysicsHit& OutHit) const
 {
     const std::unique_ptr<btConvexShape> NativeShape = MakeNativeShape(Shape);
-    return SweepNative(Native->World, *NativeShape, Rotation, Start, End, Query, OutHit);
+    return SweepNative(Native->QueriedWorlds(BlockedChannels(Query.Responses)), *NativeShape, Rotation, Start, End,
+                       Query, OutHit);
 }
 
 bool FPhysicsScene::OverlapBlocking(const FCollisionShape& Shape, const FTransform& Transform,
@@ -136,8 +145,8 @@ bool FPhysicsScene::OverlapBlocking(const FCollisionShape& Shape, const FTransfo
     const std::unique_ptr<btConvexShape> NativeShape = MakeNativeShape(Shape.Scaled(Transform.GetScale3D()));
     FVector Push;
     float Depth = 0.f;
-    return FindPenetration(Native->World, *NativeShape, Transform.GetRotation(), Transform.GetLocation(), Query, Push,
-                           Depth);
+    return FindPenetration(Native->QueriedWorlds(BlockedChannels(Query.Responses)), *NativeShape,
+                           Transform.GetRotation(), Transform.GetLocation(), Query, Push, Depth);
 }
 
 // Pushes the shape out along its deepest penetration, a few times over, which
@@ -148,12 +157,13 @@ std::optional<FVector> FPhysicsScene::FindFreeLocation(const FCollisionShape& Sh
                                                        float MaxDistance) const
 {
     const std::unique_ptr<btConvexShape> NativeShape = MakeNativeShape(Shape);
+    const FQueriedWorlds Worlds = Native->QueriedWorlds(BlockedChannels(Query.Responses));
     FVector Candidate = Location;
     for (int Step = 0; Step <= MaxPushOutSteps; ++Step)
     {
         FVector Push;
         float Depth = 0.f;
-        if (!FindPenetration(Native->World, *NativeShape, Rotation, Candidate, Query, Push, Depth))
+        if (!FindPenetration(Worlds, *NativeShape, Rotation, Candidate, Query, Push, Depth))
         {
             return Candidate;
         }

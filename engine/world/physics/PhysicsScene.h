@@ -8,6 +8,7 @@
 
 class btRigidBody;
 class btCollisionShape;
+class btCollisionWorld;
 
 namespace Engine::Detail
 {
@@ -107,7 +108,8 @@ private:
     bool bNotifyContacts;
     // A body made static becomes kinematic the first time the engine moves it.
     bool bKinematic = false;
-    bool bInWorld = false;
+    // The scene's world that holds the body, if any.
+    btCollisionWorld* NativeWorld = nullptr;
 };
 
 // Who asks a query, and how it answers every other body.
