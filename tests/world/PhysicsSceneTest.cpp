@@ -248,6 +248,25 @@ TEST_F(PhysicsSceneTest, QueryOnlyBodiesAreSweptButNeverTouchTheSolver)
     EXPECT_EQ(Hit.Body, Plate.get());
 }
 
+TEST_F(PhysicsSceneTest, BodiesOfOneSizeShareAShapeThatOutlivesItsFirstUser)
+{
+    std::unique_ptr<FPhysicsBody> First = Scene.CreateBody(Sphere({0.f, 0.f, 100.f}, 5.f));
+    std::unique_ptr<FPhysicsBody> Second = Scene.CreateBody(Sphere({300.f, 0.f, 100.f}, 5.f));
+    std::unique_ptr<FPhysicsBody> Larger = Scene.CreateBody(Sphere({600.f, 0.f, 100.f}, 6.f));
+    const btCollisionShape* const Shared = Second->GetNativeBody()->getCollisionShape();
+    EXPECT_EQ(First->GetNativeBody()->getCollisionShape(), Shared);
+    EXPECT_NE(Larger->GetNativeBody()->getCollisionShape(), Shared);
+
+    First.reset();
+    // The survivor still sweeps as a sphere of its radius, and a newcomer of
+    // that size takes the same shape.
+    FPhysicsHit Hit;
+    ASSERT_TRUE(Scene.SweepSingle(*Second, {300.f, 0.f, 100.f}, {300.f, 0.f, -100.f}, FQuat::Identity, Hit));
+    EXPECT_NEAR(Hit.Location.Z, 5.f, 0.3f);
+    std::unique_ptr<FPhysicsBody> Third = Scene.CreateBody(Sphere({900.f, 0.f, 100.f}, 5.f));
+    EXPECT_EQ(Third->GetNativeBody()->getCollisionShape(), Shared);
+}
+
 TEST_F(PhysicsSceneTest, ContactsAreReportedOnceAfterTheStepThatStartsThem)
 {
     FPhysicsBodySetup Setup = Box({0.f, 0.f, 200.f}, {50.f, 50.f, 50.f}, true);

@@ -6,42 +6,121 @@
 #include "world/physics/PhysicsScene.h"
 
 #include <array>
+#include <memory>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace Engine::Detail
 {
-// Broadphase groups: bodies that take part in the simulation pair with one
-// another; query-only bodies pair with nothing, so the solver never sees them.
-inline constexpr int PhysicsGroup = 1 << 6;
-inline constexpr int QueryGroup = 1 << 7;
-
 inline FPhysicsBody* BodyOf(const btCollisionObject* Object)
 {
     return Object ? static_cast<FPhysicsBody*>(Object->getUserPointer()) : nullptr;
 }
 
-inline bool ResponsesBlock(const FPhysicsBody& A, const FPhysicsBody& B)
+// A body's collision settings, written into its broadphase proxy's filter
+// group and mask, so that whether it blocks a query or another body is read
+// from the proxy alone, without following a pointer for every candidate.
+// The low bits hold one bit per channel: the group the body's object type,
+// the mask the channels it blocks. Two bits above them say whether the body
+// answers queries and whether it collides in the solver.
+inline constexpr int32 ChannelBits = (1 << ECC_MAX) - 1;
+inline constexpr int32 AnswersQueriesBit = 1 << ECC_MAX;
+inline constexpr int32 SolverBit = 1 << (ECC_MAX + 1);
+
+inline int32 ChannelBit(ECollisionChannel Channel)
 {
-    return A.GetResponseTo(B.GetObjectType()) == ECR_Block && B.GetResponseTo(A.GetObjectType()) == ECR_Block;
+    return 1 << Channel;
 }
 
-// Pairs for the solver: both bodies simulate-capable and blocking each other.
-class FPairFilter final : public btOverlapFilterCallback
-{
-public:
-    bool needBroadphaseCollision(btBroadphaseProxy* Proxy0, btBroadphaseProxy* Proxy1) const override;
-};
-
 // The channels that a set of responses blocks, one bit each.
-inline uint32 BlockedChannels(const FCollisionResponseContainer& Responses)
+inline int32 BlockedChannels(const FCollisionResponseContainer& Responses)
 {
-    uint32 Channels = 0;
+    int32 Channels = 0;
     for (int32 Channel = 0; Channel < ECC_MAX; ++Channel)
     {
-        Channels |= Responses.EnumArray[Channel] == ECR_Block ? 1u << Channel : 0u;
+        Channels |= Responses.EnumArray[Channel] == ECR_Block ? 1 << Channel : 0;
     }
     return Channels;
 }
+
+struct FFilterBits
+{
+    int32 Group;
+    int32 Mask;
+};
+
+inline FFilterBits MakeFilterBits(ECollisionChannel ObjectType, ECollisionEnabled::Type Enabled,
+                                  const FCollisionResponseContainer& Responses)
+{
+    return {ChannelBit(ObjectType) | (CollisionEnabledHasQuery(Enabled) ? AnswersQueriesBit : 0) |
+                (CollisionEnabledHasPhysics(Enabled) ? SolverBit : 0),
+            BlockedChannels(Responses)};
+}
+
+// Solver pairs: both collide in the solver and each blocks the other's type.
+inline bool PairBlocks(const FFilterBits& A, const FFilterBits& B)
+{
+    return (A.Group & B.Group & SolverBit) && (A.Group & B.Mask & ChannelBits) && (B.Group & A.Mask & ChannelBits);
+}
+
+// A query's side of the test: the other body answers queries, and each side
+// blocks the other's type.
+struct FQueryFilter
+{
+    int32 ObjectTypeBit;
+    int32 Blocked;
+
+    explicit FQueryFilter(const FCollisionQuery& Query)
+        : ObjectTypeBit(ChannelBit(Query.ObjectType)), Blocked(BlockedChannels(Query.Responses))
+    {}
+
+    bool Blocks(const FFilterBits& Other) const
+    {
+        return (Other.Group & AnswersQueriesBit) && (Other.Group & Blocked) && (Other.Mask & ObjectTypeBit);
+    }
+};
+
+inline FFilterBits FilterBitsOf(const btBroadphaseProxy& Proxy)
+{
+    return {Proxy.m_collisionFilterGroup, Proxy.m_collisionFilterMask};
+}
+
+// Whether a candidate blocks the query: the filter bits first, from the
+// proxy; the body itself only for the owner, and only when there is one to
+// compare.
+class FCandidateTest
+{
+public:
+    FCandidateTest(const FCollisionQuery& InQuery, const FQueryFilter& InFilter)
+        : Filter(InFilter), Ignored(InQuery.IgnoreBody ? InQuery.IgnoreBody->GetNativeBody() : nullptr),
+          IgnoreOwnerId(InQuery.IgnoreOwnerId)
+    {}
+
+    bool Blocks(const btBroadphaseProxy& Proxy) const
+    {
+        if (!Filter.Blocks(FilterBitsOf(Proxy)) || Proxy.m_clientObject == Ignored)
+        {
+            return false;
+        }
+        return IgnoreOwnerId == 0 ||
+               BodyOf(static_cast<const btCollisionObject*>(Proxy.m_clientObject))->GetOwnerId() != IgnoreOwnerId;
+    }
+
+private:
+    FQueryFilter Filter;
+    const void* Ignored;
+    uint64 IgnoreOwnerId;
+};
+
+// Pairs for the solver, from the proxies' filter bits.
+class FPairFilter final : public btOverlapFilterCallback
+{
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* Proxy0, btBroadphaseProxy* Proxy1) const override
+    {
+        return PairBlocks(FilterBitsOf(*Proxy0), FilterBitsOf(*Proxy1));
+    }
+};
 
 // Whether a body goes to the solver's world: it simulates, or it collides
 // with what does.
@@ -49,6 +128,32 @@ inline bool NeedsSolver(bool bSimulatePhysics, ECollisionEnabled::Type Collision
 {
     return bSimulatePhysics || CollisionEnabledHasPhysics(CollisionEnabled);
 }
+
+// Bullet shapes made once per size and shared by every body and query of
+// that size, for as long as one of them holds it: the projectiles of one
+// radius share one sphere.
+class FShapeCache
+{
+public:
+    std::shared_ptr<btConvexShape> Find(const FCollisionShape& Shape);
+
+private:
+    struct FKey
+    {
+        ECollisionShape::Type Type;
+        FVector HalfExtent;
+        float Radius;
+        float HalfHeight;
+
+        bool operator==(const FKey& Other) const;
+    };
+    struct FKeyHash
+    {
+        size_t operator()(const FKey& Key) const;
+    };
+
+    std::unordered_map<FKey, std::weak_ptr<btConvexShape>, FKeyHash> Shapes;
+};
 
 // The worlds that one query visits, the solver's first.
 struct FQueriedWorlds
@@ -58,6 +163,13 @@ struct FQueriedWorlds
 
     btCollisionWorld* const* begin() const { return Worlds; }
     btCollisionWorld* const* end() const { return Worlds + Num; }
+};
+
+// One query's worlds, and its test of the candidates they hold.
+struct FQueryPass
+{
+    FQueriedWorlds Worlds;
+    FCandidateTest Test;
 };
 
 struct FPhysicsScene::FNative
@@ -76,12 +188,19 @@ struct FPhysicsScene::FNative
     // Bodies in the query world that answer queries, by object type.
     std::array<int32, ECC_MAX> QueryWorldObjectTypes{};
     FPairFilter PairFilter;
+    FShapeCache Shapes;
 
-    FQueriedWorlds QueriedWorlds(uint32 QueryBlockedChannels)
+    FQueryPass PassFor(const FCollisionQuery& Query)
+    {
+        const FQueryFilter Filter(Query);
+        return {QueriedWorlds(Filter), FCandidateTest(Query, Filter)};
+    }
+
+    FQueriedWorlds QueriedWorlds(const FQueryFilter& Filter)
     {
         for (int32 Channel = 0; Channel < ECC_MAX; ++Channel)
         {
-            if ((QueryBlockedChannels & (1u << Channel)) && QueryWorldObjectTypes[Channel] > 0)
+            if ((Filter.Blocked & (1 << Channel)) && QueryWorldObjectTypes[Channel] > 0)
             {
                 return {{&World, &QueryWorld}, 2};
             }
@@ -93,5 +212,4 @@ struct FPhysicsScene::FNative
     std::unordered_set<uint64> NextTouchingPairs;
 };
 
-std::unique_ptr<btConvexShape> MakeNativeShape(const FCollisionShape& Shape);
 } // namespace Engine::Detail

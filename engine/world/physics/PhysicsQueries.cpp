@@ -18,18 +18,14 @@ constexpr int MaxPushOutSteps = 8;
 class FSweepCallback final : public btCollisionWorld::ClosestConvexResultCallback
 {
 public:
-    FSweepCallback(const FCollisionQuery& InQuery, const btVector3& From, const btVector3& To)
-        : ClosestConvexResultCallback(From, To), Query(InQuery)
+    FSweepCallback(const FCandidateTest& InTest, const btVector3& From, const btVector3& To)
+        : ClosestConvexResultCallback(From, To), Test(InTest)
     {}
 
-    bool needsCollision(btBroadphaseProxy* Proxy) const override
-    {
-        const FPhysicsBody* Other = BodyOf(static_cast<const btCollisionObject*>(Proxy->m_clientObject));
-        return Other && Query.Blocks(*Other);
-    }
+    bool needsCollision(btBroadphaseProxy* Proxy) const override { return Test.Blocks(*Proxy); }
 
 private:
-    const FCollisionQuery& Query;
+    const FCandidateTest& Test;
 };
 
 // The deepest blocking penetration of a probe object, as the direction that
@@ -37,15 +33,10 @@ private:
 class FPenetrationCallback final : public btCollisionWorld::ContactResultCallback
 {
 public:
-    FPenetrationCallback(const FCollisionQuery& InQuery, const btCollisionObject& InProbe)
-        : Query(InQuery), Probe(InProbe)
+    FPenetrationCallback(const FCandidateTest& InTest, const btCollisionObject& InProbe) : Test(InTest), Probe(InProbe)
     {}
 
-    bool needsCollision(btBroadphaseProxy* Proxy) const override
-    {
-        const FPhysicsBody* Other = BodyOf(static_cast<const btCollisionObject*>(Proxy->m_clientObject));
-        return Other && Query.Blocks(*Other);
-    }
+    bool needsCollision(btBroadphaseProxy* Proxy) const override { return Test.Blocks(*Proxy); }
 
     btScalar addSingleResult(btManifoldPoint& Point, const btCollisionObjectWrapper* Wrap0, int, int,
                              const btCollisionObjectWrapper*, int, int) override
@@ -66,12 +57,12 @@ public:
     FVector PushDirection;
 
 private:
-    const FCollisionQuery& Query;
+    const FCandidateTest& Test;
     const btCollisionObject& Probe;
 };
 
-bool SweepNative(const FQueriedWorlds& Worlds, const btConvexShape& Shape, const FQuat& Rotation,
-                 const FVector& Start, const FVector& End, const FCollisionQuery& Query, FPhysicsHit& OutHit)
+bool SweepNative(const FQueryPass& Pass, const btConvexShape& Shape, const FQuat& Rotation, const FVector& Start,
+                 const FVector& End, FPhysicsHit& OutHit)
 {
     OutHit = FPhysicsHit();
     OutHit.Location = End;
@@ -83,9 +74,9 @@ bool SweepNative(const FQueriedWorlds& Worlds, const btConvexShape& Shape, const
     }
     const btTransform From = ToBulletTransform(Rotation, Start);
     const btTransform To = ToBulletTransform(Rotation, End);
-    FSweepCallback Callback(Query, From.getOrigin(), To.getOrigin());
+    FSweepCallback Callback(Pass.Test, From.getOrigin(), To.getOrigin());
     // The callback keeps the nearest hit of every world it is handed.
-    for (const btCollisionWorld* World : Worlds)
+    for (const btCollisionWorld* World : Pass.Worlds)
     {
         World->convexSweepTest(&Shape, From, To, Callback);
     }
@@ -106,14 +97,14 @@ bool SweepNative(const FQueriedWorlds& Worlds, const btConvexShape& Shape, const
 }
 
 // The deepest blocking penetration of the shape placed there; false when free.
-bool FindPenetration(const FQueriedWorlds& Worlds, btConvexShape& Shape, const FQuat& Rotation,
-                     const FVector& Location, const FCollisionQuery& Query, FVector& OutPush, float& OutDepth)
+bool FindPenetration(const FQueryPass& Pass, btConvexShape& Shape, const FQuat& Rotation, const FVector& Location,
+                     FVector& OutPush, float& OutDepth)
 {
     btCollisionObject Probe;
     Probe.setCollisionShape(&Shape);
     Probe.setWorldTransform(ToBulletTransform(Rotation, Location));
-    FPenetrationCallback Callback(Query, Probe);
-    for (btCollisionWorld* World : Worlds)
+    FPenetrationCallback Callback(Pass.Test, Probe);
+    for (btCollisionWorld* World : Pass.Worlds)
     {
         World->contactTest(&Probe, Callback);
     }
@@ -126,27 +117,25 @@ bool FindPenetration(const FQueriedWorlds& Worlds, btConvexShape& Shape, const F
 bool FPhysicsScene::SweepSingle(const FPhysicsBody& Body, const FVector& Start, const FVector& End,
                                 const FQuat& Rotation, FPhysicsHit& OutHit) const
 {
-    const FCollisionQuery Query = FCollisionQuery::ForBody(Body);
-    return SweepNative(Native->QueriedWorlds(BlockedChannels(Query.Responses)),
-                       static_cast<const btConvexShape&>(*Body.NativeShape), Rotation, Start, End, Query, OutHit);
+    return SweepNative(Native->PassFor(FCollisionQuery::ForBody(Body)), *Body.NativeShape, Rotation, Start, End,
+                       OutHit);
 }
 
 bool FPhysicsScene::SweepSingle(const FCollisionShape& Shape, const FQuat& Rotation, const FVector& Start,
                                 const FVector& End, const FCollisionQuery& Query, FPhysicsHit& OutHit) const
 {
-    const std::unique_ptr<btConvexShape> NativeShape = MakeNativeShape(Shape);
-    return SweepNative(Native->QueriedWorlds(BlockedChannels(Query.Responses)), *NativeShape, Rotation, Start, End,
-                       Query, OutHit);
+    const std::shared_ptr<btConvexShape> NativeShape = Native->Shapes.Find(Shape);
+    return SweepNative(Native->PassFor(Query), *NativeShape, Rotation, Start, End, OutHit);
 }
 
 bool FPhysicsScene::OverlapBlocking(const FCollisionShape& Shape, const FTransform& Transform,
                                     const FCollisionQuery& Query) const
 {
-    const std::unique_ptr<btConvexShape> NativeShape = MakeNativeShape(Shape.Scaled(Transform.GetScale3D()));
+    const std::shared_ptr<btConvexShape> NativeShape = Native->Shapes.Find(Shape.Scaled(Transform.GetScale3D()));
     FVector Push;
     float Depth = 0.f;
-    return FindPenetration(Native->QueriedWorlds(BlockedChannels(Query.Responses)), *NativeShape,
-                           Transform.GetRotation(), Transform.GetLocation(), Query, Push, Depth);
+    return FindPenetration(Native->PassFor(Query), *NativeShape, Transform.GetRotation(), Transform.GetLocation(), Push,
+                           Depth);
 }
 
 // Pushes the shape out along its deepest penetration, a few times over, which
@@ -156,14 +145,14 @@ std::optional<FVector> FPhysicsScene::FindFreeLocation(const FCollisionShape& Sh
                                                        const FVector& Location, const FCollisionQuery& Query,
                                                        float MaxDistance) const
 {
-    const std::unique_ptr<btConvexShape> NativeShape = MakeNativeShape(Shape);
-    const FQueriedWorlds Worlds = Native->QueriedWorlds(BlockedChannels(Query.Responses));
+    const std::shared_ptr<btConvexShape> NativeShape = Native->Shapes.Find(Shape);
+    const FQueryPass Pass = Native->PassFor(Query);
     FVector Candidate = Location;
     for (int Step = 0; Step <= MaxPushOutSteps; ++Step)
     {
         FVector Push;
         float Depth = 0.f;
-        if (!FindPenetration(Worlds, *NativeShape, Rotation, Candidate, Query, Push, Depth))
+        if (!FindPenetration(Pass, *NativeShape, Rotation, Candidate, Push, Depth))
         {
             return Candidate;
         }

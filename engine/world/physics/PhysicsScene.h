@@ -7,7 +7,7 @@
 #include <vector>
 
 class btRigidBody;
-class btCollisionShape;
+class btConvexShape;
 class btCollisionWorld;
 
 namespace Engine::Detail
@@ -93,7 +93,8 @@ private:
     void ApplyMotion();
 
     FPhysicsScene* Scene;
-    std::unique_ptr<btCollisionShape> NativeShape;
+    // Shared with every body of the same shape and size.
+    std::shared_ptr<btConvexShape> NativeShape;
     std::unique_ptr<btRigidBody> Native;
     FCollisionShape Shape;
     FCollisionResponseContainer Responses;
