@@ -140,7 +140,6 @@ btVector3 Metres(const FVector& Centimetres)
 }
 
 constexpr int SolidGroup = 1 << 6;
-constexpr int QueryGroup = 1 << 7;
 
 class FPlainRoom
 {
@@ -149,10 +148,8 @@ public:
     {
         World.setGravity(btVector3(0.f, 0.f, GravityZ * 0.01f));
         World.setForceUpdateAllAabbs(false);
-        // Pairs are found once per step rather than at every move; the
-        // projectiles' world never looks for any.
+        // Pairs are found once per step rather than at every move.
         Broadphase.m_deferedcollide = true;
-        ProjectileBroadphase.m_deferedcollide = true;
         const float Span = RoomHalfWidth + 2.f * WallHalfThickness;
         AddWall({0.f, 0.f, -WallHalfThickness}, {Span, Span, WallHalfThickness});
         AddWall({0.f, 0.f, RoomHeight + WallHalfThickness}, {Span, Span, WallHalfThickness});
@@ -174,6 +171,7 @@ public:
         }
         ProjectileShape.setMargin(ProjectileRadius * 0.01f);
         Projectiles.resize(NumProjectiles);
+        ProjectileBounds.resize(NumProjectiles);
         for (int Index = 0; Index < NumProjectiles; ++Index)
         {
             FProjectile& Projectile = Projectiles[Index];
@@ -182,25 +180,22 @@ public:
             Projectile.Object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
             Spawn(Projectile);
             Projectile.Age = StaggeredAge(Index, NumProjectiles);
-            ProjectileWorld.addCollisionObject(Projectile.Object.get(), QueryGroup, 0);
         }
     }
 
     ~FPlainRoom()
     {
-        for (btCollisionWorld* Each : {static_cast<btCollisionWorld*>(&World), &ProjectileWorld})
+        for (int Index = World.getNumCollisionObjects() - 1; Index >= 0; --Index)
         {
-            for (int Index = Each->getNumCollisionObjects() - 1; Index >= 0; --Index)
-            {
-                Each->removeCollisionObject(Each->getCollisionObjectArray()[Index]);
-            }
+            World.removeCollisionObject(World.getCollisionObjectArray()[Index]);
         }
     }
 
     void Step()
     {
-        for (FProjectile& Projectile : Projectiles)
+        for (size_t Index = 0; Index < Projectiles.size(); ++Index)
         {
+            FProjectile& Projectile = Projectiles[Index];
             Projectile.Age += StepSeconds;
             if (Projectile.Age >= ProjectileLifeSpan - 1e-4f)
             {
@@ -210,7 +205,8 @@ public:
             {
                 Spawn(Projectile);
             }
-            ProjectileWorld.updateSingleAabb(Projectile.Object.get());
+            FBounds& Bounds = ProjectileBounds[Index];
+            ProjectileShape.getAabb(Projectile.Object->getWorldTransform(), Bounds.Min, Bounds.Max);
         }
         World.stepSimulation(StepSeconds, 0);
     }
@@ -225,8 +221,14 @@ private:
         bool bStopped = false;
     };
 
+    struct FBounds
+    {
+        btVector3 Min;
+        btVector3 Max;
+    };
+
     // Projectiles pass one another: a sweep meets the walls and the cubes
-    // only, and never visits the projectiles' world.
+    // only, and never looks at the projectiles.
     class FSweep final : public btCollisionWorld::ClosestConvexResultCallback
     {
     public:
@@ -346,15 +348,15 @@ private:
     btDbvtBroadphase Broadphase;
     btSequentialImpulseConstraintSolver Solver;
     btDiscreteDynamicsWorld World{&Dispatcher, &Broadphase, &Solver, &Configuration};
-    // The projectiles take no part in the solver's step: they live in a
-    // world of their own, as the engine keeps its query-only bodies.
-    btDbvtBroadphase ProjectileBroadphase;
-    btCollisionWorld ProjectileWorld{&Dispatcher, &ProjectileBroadphase, &Configuration};
     btBoxShape CubeShape{Metres({CubeHalfSize, CubeHalfSize, CubeHalfSize})};
     btSphereShape ProjectileShape{ProjectileRadius * 0.01f};
     std::vector<std::unique_ptr<btCollisionShape>> Shapes;
     std::vector<std::unique_ptr<btRigidBody>> Bodies;
     std::vector<FProjectile> Projectiles;
+    // The projectiles take no part in the solver's step and stay out of its
+    // broadphase: as the engine keeps its query-only bodies, a flat list of
+    // their bounds, side by side, for whatever else would look for them.
+    std::vector<FBounds> ProjectileBounds;
     FSpawnPoints Spawns;
 };
 

@@ -68,7 +68,7 @@ void FPhysicsBody::ApplyMotion()
 
 void FPhysicsBody::AddToWorld()
 {
-    if (!Scene || NativeWorld)
+    if (!Scene || Place != EPlace::None)
     {
         return;
     }
@@ -76,9 +76,8 @@ void FPhysicsBody::AddToWorld()
     const FFilterBits Bits = MakeFilterBits(ObjectType, CollisionEnabled, Responses);
     if (!NeedsSolver(bSimulatePhysics, CollisionEnabled))
     {
-        Worlds.QueryWorld.addCollisionObject(Native.get(), Bits.Group, Bits.Mask);
-        Worlds.QueryWorldObjectTypes[ObjectType] += CollisionEnabledHasQuery(CollisionEnabled);
-        NativeWorld = &Worlds.QueryWorld;
+        Worlds.QueryOnly.Add(*this, Bits);
+        Place = EPlace::QueryOnlyList;
         return;
     }
     Worlds.World.addRigidBody(Native.get(), Bits.Group, Bits.Mask);
@@ -86,26 +85,22 @@ void FPhysicsBody::AddToWorld()
     {
         Native->forceActivationState(DISABLE_DEACTIVATION);
     }
-    NativeWorld = &Worlds.World;
+    Place = EPlace::SolverWorld;
 }
 
 void FPhysicsBody::RemoveFromWorld()
 {
-    if (!Scene || !NativeWorld)
+    if (!Scene)
     {
         return;
     }
-    FPhysicsScene::FNative& Worlds = *Scene->Native;
-    if (NativeWorld == &Worlds.QueryWorld)
+    switch (Place)
     {
-        Worlds.QueryWorld.removeCollisionObject(Native.get());
-        Worlds.QueryWorldObjectTypes[ObjectType] -= CollisionEnabledHasQuery(CollisionEnabled);
+    case EPlace::SolverWorld: Scene->Native->World.removeRigidBody(Native.get()); break;
+    case EPlace::QueryOnlyList: Scene->Native->QueryOnly.Remove(*this); break;
+    case EPlace::None: break;
     }
-    else
-    {
-        Worlds.World.removeRigidBody(Native.get());
-    }
-    NativeWorld = nullptr;
+    Place = EPlace::None;
 }
 
 FTransform FPhysicsBody::GetTransform() const
@@ -133,9 +128,11 @@ void FPhysicsBody::SetTransform(const FTransform& Transform)
     {
         Native->activate(true);
     }
-    if (NativeWorld)
+    switch (Place)
     {
-        NativeWorld->updateSingleAabb(Native.get());
+    case EPlace::SolverWorld: Scene->Native->World.updateSingleAabb(Native.get()); break;
+    case EPlace::QueryOnlyList: Scene->Native->QueryOnly.UpdateBounds(*this); break;
+    case EPlace::None: break;
     }
 }
 

@@ -98,13 +98,19 @@ public:
 
     bool Blocks(const btBroadphaseProxy& Proxy) const
     {
-        if (!Filter.Blocks(FilterBitsOf(Proxy)) || Proxy.m_clientObject == Ignored)
+        return Blocks(FilterBitsOf(Proxy), static_cast<const btCollisionObject*>(Proxy.m_clientObject));
+    }
+
+    bool Blocks(const FFilterBits& Bits, const btCollisionObject* Object) const
+    {
+        if (!Filter.Blocks(Bits) || Object == Ignored)
         {
             return false;
         }
-        return IgnoreOwnerId == 0 ||
-               BodyOf(static_cast<const btCollisionObject*>(Proxy.m_clientObject))->GetOwnerId() != IgnoreOwnerId;
+        return IgnoreOwnerId == 0 || BodyOf(Object)->GetOwnerId() != IgnoreOwnerId;
     }
+
+    const FQueryFilter& GetFilter() const { return Filter; }
 
 private:
     FQueryFilter Filter;
@@ -155,20 +161,58 @@ private:
     std::unordered_map<FKey, std::weak_ptr<btConvexShape>, FKeyHash> Shapes;
 };
 
-// The worlds that one query visits, the solver's first.
-struct FQueriedWorlds
+// Bodies that the solver never needs (projectiles, triggers), kept out of
+// every broadphase in one flat list of their bounds. Moving one stores its
+// new bounds; the queries that may meet one (projectiles pass one another,
+// so these are few: another type's sweeps and overlaps) test every entry's
+// bounds and filter bits, which lie side by side, and skip the list
+// altogether when they block none of the object types in it.
+class FQueryOnlyBodies
 {
-    btCollisionWorld* Worlds[2];
-    int32 Num;
+public:
+    void Add(FPhysicsBody& Body, const FFilterBits& Bits);
+    void Remove(FPhysicsBody& Body);
+    void UpdateBounds(const FPhysicsBody& Body);
 
-    btCollisionWorld* const* begin() const { return Worlds; }
-    btCollisionWorld* const* end() const { return Worlds + Num; }
+    bool MayBlock(const FQueryFilter& Filter) const { return (Filter.Blocked & AnsweringObjectTypes) != 0; }
+
+    // Each body whose bounds touch the box and that blocks the query.
+    template <class TVisit>
+    void ForEachCandidate(const btVector3& Min, const btVector3& Max, const FCandidateTest& Test, TVisit&& Visit) const
+    {
+        for (const FEntry& Entry : Entries)
+        {
+            if (Entry.Min.x() <= Max.x() && Entry.Max.x() >= Min.x() && Entry.Min.y() <= Max.y() &&
+                Entry.Max.y() >= Min.y() && Entry.Min.z() <= Max.z() && Entry.Max.z() >= Min.z() &&
+                Test.Blocks(Entry.Bits, Entry.Object))
+            {
+                Visit(*Entry.Object);
+            }
+        }
+    }
+
+private:
+    struct FEntry
+    {
+        btVector3 Min;
+        btVector3 Max;
+        btCollisionObject* Object;
+        FFilterBits Bits;
+    };
+
+    std::vector<FEntry> Entries;
+    // Bodies in the list that answer queries, by object type, and the types
+    // that have any.
+    std::array<int32, ECC_MAX> NumAnswering{};
+    int32 AnsweringObjectTypes = 0;
 };
 
-// One query's worlds, and its test of the candidates they hold.
+// What one query visits: the solver's world, then the query-only bodies
+// when it may meet one; and its test of every candidate.
 struct FQueryPass
 {
-    FQueriedWorlds Worlds;
+    btCollisionWorld& SolverWorld;
+    const FQueryOnlyBodies* QueryOnly;
     FCandidateTest Test;
 };
 
@@ -179,33 +223,14 @@ struct FPhysicsScene::FNative
     btDbvtBroadphase Broadphase;
     btSequentialImpulseConstraintSolver Solver;
     btDiscreteDynamicsWorld World{&Dispatcher, &Broadphase, &Solver, &Configuration};
-    // Bodies that the solver never needs (projectiles, triggers) live in a
-    // world of their own, which only queries visit: the step neither pairs
-    // nor refreshes them, and a query that blocks none of the object types
-    // in it skips it altogether.
-    btDbvtBroadphase QueryBroadphase;
-    btCollisionWorld QueryWorld{&Dispatcher, &QueryBroadphase, &Configuration};
-    // Bodies in the query world that answer queries, by object type.
-    std::array<int32, ECC_MAX> QueryWorldObjectTypes{};
+    FQueryOnlyBodies QueryOnly;
     FPairFilter PairFilter;
     FShapeCache Shapes;
 
     FQueryPass PassFor(const FCollisionQuery& Query)
     {
         const FQueryFilter Filter(Query);
-        return {QueriedWorlds(Filter), FCandidateTest(Query, Filter)};
-    }
-
-    FQueriedWorlds QueriedWorlds(const FQueryFilter& Filter)
-    {
-        for (int32 Channel = 0; Channel < ECC_MAX; ++Channel)
-        {
-            if ((Filter.Blocked & (1 << Channel)) && QueryWorldObjectTypes[Channel] > 0)
-            {
-                return {{&World, &QueryWorld}, 2};
-            }
-        }
-        return {{&World, nullptr}, 1};
+        return {World, QueryOnly.MayBlock(Filter) ? &QueryOnly : nullptr, FCandidateTest(Query, Filter)};
     }
     // Pairs in contact at the end of the last step, by body ids.
     std::unordered_set<uint64> TouchingPairs;

@@ -75,10 +75,19 @@ bool SweepNative(const FQueryPass& Pass, const btConvexShape& Shape, const FQuat
     const btTransform From = ToBulletTransform(Rotation, Start);
     const btTransform To = ToBulletTransform(Rotation, End);
     FSweepCallback Callback(Pass.Test, From.getOrigin(), To.getOrigin());
-    // The callback keeps the nearest hit of every world it is handed.
-    for (const btCollisionWorld* World : Pass.Worlds)
+    Pass.SolverWorld.convexSweepTest(&Shape, From, To, Callback);
+    if (Pass.QueryOnly)
     {
-        World->convexSweepTest(&Shape, From, To, Callback);
+        // The callback keeps the nearest hit of all it is handed.
+        btVector3 Min, Max, EndMin, EndMax;
+        Shape.getAabb(From, Min, Max);
+        Shape.getAabb(To, EndMin, EndMax);
+        Min.setMin(EndMin);
+        Max.setMax(EndMax);
+        Pass.QueryOnly->ForEachCandidate(Min, Max, Pass.Test, [&](btCollisionObject& Object) {
+            btCollisionWorld::objectQuerySingle(&Shape, From, To, &Object, Object.getCollisionShape(),
+                                                Object.getWorldTransform(), Callback, 0.f);
+        });
     }
     if (!Callback.hasHit())
     {
@@ -104,9 +113,14 @@ bool FindPenetration(const FQueryPass& Pass, btConvexShape& Shape, const FQuat& 
     Probe.setCollisionShape(&Shape);
     Probe.setWorldTransform(ToBulletTransform(Rotation, Location));
     FPenetrationCallback Callback(Pass.Test, Probe);
-    for (btCollisionWorld* World : Pass.Worlds)
+    Pass.SolverWorld.contactTest(&Probe, Callback);
+    if (Pass.QueryOnly)
     {
-        World->contactTest(&Probe, Callback);
+        btVector3 Min, Max;
+        Shape.getAabb(Probe.getWorldTransform(), Min, Max);
+        Pass.QueryOnly->ForEachCandidate(Min, Max, Pass.Test, [&](btCollisionObject& Object) {
+            Pass.SolverWorld.contactPairTest(&Probe, &Object, Callback);
+        });
     }
     OutPush = Callback.PushDirection;
     OutDepth = Callback.DeepestDepth;

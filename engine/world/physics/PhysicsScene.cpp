@@ -17,10 +17,8 @@ FPhysicsScene::FPhysicsScene() : Native(std::make_unique<FNative>())
     // Bodies that the engine moves update their own bounds when moved; the
     // step then only refreshes the bodies that are awake.
     Native->World.setForceUpdateAllAabbs(false);
-    // Pairs are found once per step rather than at every move; the query
-    // world's never.
+    // Pairs are found once per step rather than at every move.
     Native->Broadphase.m_deferedcollide = true;
-    Native->QueryBroadphase.m_deferedcollide = true;
 }
 
 FPhysicsScene::~FPhysicsScene()

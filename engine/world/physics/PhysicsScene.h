@@ -8,11 +8,11 @@
 
 class btRigidBody;
 class btConvexShape;
-class btCollisionWorld;
 
 namespace Engine::Detail
 {
 class FPhysicsScene;
+class FQueryOnlyBodies;
 
 // Mass of a simulating body without one set: its volume times the density of
 // water, in kilograms per cubic centimetre.
@@ -86,6 +86,7 @@ public:
 
 private:
     friend class FPhysicsScene;
+    friend class FQueryOnlyBodies;
     FPhysicsBody(FPhysicsScene& InScene, const FPhysicsBodySetup& Setup, uint32 InId);
 
     void AddToWorld();
@@ -109,8 +110,15 @@ private:
     bool bNotifyContacts;
     // A body made static becomes kinematic the first time the engine moves it.
     bool bKinematic = false;
-    // The scene's world that holds the body, if any.
-    btCollisionWorld* NativeWorld = nullptr;
+    // Where the scene keeps the body; a query-only body's slot in its list.
+    enum class EPlace : uint8
+    {
+        None,
+        SolverWorld,
+        QueryOnlyList,
+    };
+    EPlace Place = EPlace::None;
+    int32 QueryOnlySlot = -1;
 };
 
 // Who asks a query, and how it answers every other body.
