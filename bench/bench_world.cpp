@@ -227,16 +227,55 @@ private:
         btVector3 Max;
     };
 
-    // Projectiles pass one another: a sweep meets the walls and the cubes
-    // only, and never looks at the projectiles.
-    class FSweep final : public btCollisionWorld::ClosestConvexResultCallback
+    // A projectile's sweep; it only translates. Projectiles pass one
+    // another, so it meets the walls and the cubes only: candidates from the
+    // broadphase's trees, walked with a kept stack, each handed to Bullet's
+    // narrow phase, which keeps the nearest hit.
+    class FSweep final : public btDbvt::ICollide
     {
     public:
-        FSweep(const btVector3& From, const btVector3& To) : ClosestConvexResultCallback(From, To) {}
-        bool needsCollision(btBroadphaseProxy* Proxy) const override
+        FSweep(FPlainRoom& InRoom, const btTransform& InFrom, const btTransform& InTo)
+            : Room(InRoom), From(InFrom), To(InTo), Result(From.getOrigin(), To.getOrigin())
+        {}
+
+        const btCollisionWorld::ClosestConvexResultCallback& Run()
         {
-            return (Proxy->m_collisionFilterGroup & SolidGroup) != 0;
+            btVector3 ShapeMin, ShapeMax;
+            Room.ProjectileShape.getAabb(btTransform(From.getBasis()), ShapeMin, ShapeMax);
+            const btVector3 Delta = To.getOrigin() - From.getOrigin();
+            const btVector3 Direction = Delta.fuzzyZero() ? btVector3(0.f, 0.f, 0.f) : Delta.normalized();
+            btVector3 Inverse;
+            unsigned int Signs[3];
+            for (int Axis = 0; Axis < 3; ++Axis)
+            {
+                Inverse[Axis] = Direction[Axis] == 0.f ? btScalar(BT_LARGE_FLOAT) : 1.f / Direction[Axis];
+                Signs[Axis] = Inverse[Axis] < 0.f;
+            }
+            for (const btDbvt& Tree : Room.Broadphase.m_sets)
+            {
+                Tree.rayTestInternal(Tree.m_root, From.getOrigin(), To.getOrigin(), Inverse, Signs,
+                                     Direction.dot(Delta), ShapeMin, ShapeMax, Room.TreeStack, *this);
+            }
+            return Result;
         }
+
+        void Process(const btDbvtNode* Leaf) override
+        {
+            const auto* const Proxy = static_cast<const btBroadphaseProxy*>(Leaf->data);
+            if ((Proxy->m_collisionFilterGroup & SolidGroup) && Result.m_closestHitFraction > 0.f)
+            {
+                auto* const Object = static_cast<btCollisionObject*>(Proxy->m_clientObject);
+                btCollisionWorld::objectQuerySingle(&Room.ProjectileShape, From, To, Object,
+                                                    Object->getCollisionShape(), Object->getWorldTransform(), Result,
+                                                    0.f);
+            }
+        }
+
+    private:
+        FPlainRoom& Room;
+        const btTransform& From;
+        const btTransform& To;
+        btCollisionWorld::ClosestConvexResultCallback Result;
     };
 
     void AddWall(const FVector& Centre, const FVector& HalfExtent)
@@ -296,10 +335,11 @@ private:
         {
             const btVector3 Start = Location;
             const btVector3 End = Start + Projectile.Velocity * Remaining + Gravity * (0.5f * Remaining * Remaining);
-            const btTransform& Facing = Projectile.Object->getWorldTransform();
-            FSweep Sweep(Start, End);
-            World.convexSweepTest(&ProjectileShape, btTransform(Facing.getRotation(), Start),
-                                  btTransform(Facing.getRotation(), End), Sweep);
+            const btMatrix3x3& Facing = Projectile.Object->getWorldTransform().getBasis();
+            const btTransform From(Facing, Start);
+            const btTransform To(Facing, End);
+            FSweep Swept(*this, From, To);
+            const btCollisionWorld::ClosestConvexResultCallback& Sweep = Swept.Run();
             if (!Sweep.hasHit())
             {
                 Projectile.Velocity += Gravity * Remaining;
@@ -357,6 +397,7 @@ private:
     // broadphase: as the engine keeps its query-only bodies, a flat list of
     // their bounds, side by side, for whatever else would look for them.
     std::vector<FBounds> ProjectileBounds;
+    btAlignedObjectArray<const btDbvtNode*> TreeStack;
     FSpawnPoints Spawns;
 };
 

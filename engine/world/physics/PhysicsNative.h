@@ -212,6 +212,9 @@ private:
 struct FQueryPass
 {
     btCollisionWorld& SolverWorld;
+    btDbvtBroadphase& SolverBroadphase;
+    // For walking the broadphase's trees: kept, so that no sweep makes one.
+    btAlignedObjectArray<const btDbvtNode*>& TreeStack;
     const FQueryOnlyBodies* QueryOnly;
     FCandidateTest Test;
 };
@@ -226,11 +229,13 @@ struct FPhysicsScene::FNative
     FQueryOnlyBodies QueryOnly;
     FPairFilter PairFilter;
     FShapeCache Shapes;
+    btAlignedObjectArray<const btDbvtNode*> TreeStack;
 
     FQueryPass PassFor(const FCollisionQuery& Query)
     {
         const FQueryFilter Filter(Query);
-        return {World, QueryOnly.MayBlock(Filter) ? &QueryOnly : nullptr, FCandidateTest(Query, Filter)};
+        return {World, Broadphase, TreeStack, QueryOnly.MayBlock(Filter) ? &QueryOnly : nullptr,
+                FCandidateTest(Query, Filter)};
     }
     // Pairs in contact at the end of the last step, by body ids.
     std::unordered_set<uint64> TouchingPairs;

@@ -15,17 +15,81 @@ constexpr float OverlapTolerance = 0.05f;
 constexpr float PushOutSkin = 0.2f;
 constexpr int MaxPushOutSteps = 8;
 
-class FSweepCallback final : public btCollisionWorld::ClosestConvexResultCallback
+// One sweep of a shape that only translates: its candidates from the
+// solver's broadphase and from the query-only bodies, each handed to
+// Bullet's narrow phase, which keeps the nearest hit. Bullet's own
+// convexSweepTest would also work out an angular motion, of which there is
+// none, and make and fill a stack for walking the trees on every call.
+class FSweep final : public btDbvt::ICollide
 {
 public:
-    FSweepCallback(const FCandidateTest& InTest, const btVector3& From, const btVector3& To)
-        : ClosestConvexResultCallback(From, To), Test(InTest)
+    FSweep(const FQueryPass& InPass, const btConvexShape& InShape, const btTransform& InFrom, const btTransform& InTo)
+        : Pass(InPass), Shape(InShape), From(InFrom), To(InTo), Result(From.getOrigin(), To.getOrigin())
     {}
 
-    bool needsCollision(btBroadphaseProxy* Proxy) const override { return Test.Blocks(*Proxy); }
+    const btCollisionWorld::ClosestConvexResultCallback& Run()
+    {
+        WalkSolverBroadphase();
+        if (Pass.QueryOnly)
+        {
+            btVector3 Min, Max, EndMin, EndMax;
+            Shape.getAabb(From, Min, Max);
+            Shape.getAabb(To, EndMin, EndMax);
+            Min.setMin(EndMin);
+            Max.setMax(EndMax);
+            Pass.QueryOnly->ForEachCandidate(Min, Max, Pass.Test, [this](btCollisionObject& Object) { Test(Object); });
+        }
+        return Result;
+    }
+
+    void Process(const btDbvtNode* Leaf) override
+    {
+        const auto* const Proxy = static_cast<const btBroadphaseProxy*>(Leaf->data);
+        if (Pass.Test.Blocks(*Proxy))
+        {
+            Test(*static_cast<btCollisionObject*>(Proxy->m_clientObject));
+        }
+    }
 
 private:
-    const FCandidateTest& Test;
+    // The shape's box swept along the ray from start to end, through both of
+    // the broadphase's trees.
+    void WalkSolverBroadphase()
+    {
+        btVector3 ShapeMin, ShapeMax;
+        Shape.getAabb(btTransform(From.getBasis()), ShapeMin, ShapeMax);
+        const btVector3 Delta = To.getOrigin() - From.getOrigin();
+        const btVector3 Direction = Delta.fuzzyZero() ? btVector3(0.f, 0.f, 0.f) : Delta.normalized();
+        btVector3 Inverse;
+        unsigned int Signs[3];
+        for (int Axis = 0; Axis < 3; ++Axis)
+        {
+            Inverse[Axis] = Direction[Axis] == 0.f ? btScalar(BT_LARGE_FLOAT) : 1.f / Direction[Axis];
+            Signs[Axis] = Inverse[Axis] < 0.f;
+        }
+        const btScalar LambdaMax = Direction.dot(Delta);
+        for (const btDbvt& Tree : Pass.SolverBroadphase.m_sets)
+        {
+            Tree.rayTestInternal(Tree.m_root, From.getOrigin(), To.getOrigin(), Inverse, Signs, LambdaMax, ShapeMin,
+                                 ShapeMax, Pass.TreeStack, *this);
+        }
+    }
+
+    void Test(btCollisionObject& Object)
+    {
+        // Nothing is nearer than a hit at the start.
+        if (Result.m_closestHitFraction > 0.f)
+        {
+            btCollisionWorld::objectQuerySingle(&Shape, From, To, &Object, Object.getCollisionShape(),
+                                                Object.getWorldTransform(), Result, 0.f);
+        }
+    }
+
+    const FQueryPass& Pass;
+    const btConvexShape& Shape;
+    const btTransform& From;
+    const btTransform& To;
+    btCollisionWorld::ClosestConvexResultCallback Result;
 };
 
 // The deepest blocking penetration of a probe object, as the direction that
@@ -72,23 +136,11 @@ bool SweepNative(const FQueryPass& Pass, const btConvexShape& Shape, const FQuat
     {
         return false;
     }
+    // One rotation for both ends.
     const btTransform From = ToBulletTransform(Rotation, Start);
-    const btTransform To = ToBulletTransform(Rotation, End);
-    FSweepCallback Callback(Pass.Test, From.getOrigin(), To.getOrigin());
-    Pass.SolverWorld.convexSweepTest(&Shape, From, To, Callback);
-    if (Pass.QueryOnly)
-    {
-        // The callback keeps the nearest hit of all it is handed.
-        btVector3 Min, Max, EndMin, EndMax;
-        Shape.getAabb(From, Min, Max);
-        Shape.getAabb(To, EndMin, EndMax);
-        Min.setMin(EndMin);
-        Max.setMax(EndMax);
-        Pass.QueryOnly->ForEachCandidate(Min, Max, Pass.Test, [&](btCollisionObject& Object) {
-            btCollisionWorld::objectQuerySingle(&Shape, From, To, &Object, Object.getCollisionShape(),
-                                                Object.getWorldTransform(), Callback, 0.f);
-        });
-    }
+    const btTransform To(From.getBasis(), ToBulletVector(End));
+    FSweep Sweep(Pass, Shape, From, To);
+    const btCollisionWorld::ClosestConvexResultCallback& Callback = Sweep.Run();
     if (!Callback.hasHit())
     {
         return false;
