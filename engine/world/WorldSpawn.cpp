@@ -107,9 +107,7 @@ AActor* UWorld::SpawnActor(UClass* Class, const FVector* Location, const FRotato
     Actor->Instigator = SpawnParameters.Instigator;
     if (USceneComponent* const Root = Actor->RootComponent)
     {
-        Root->RelativeLocation = SpawnLocation;
-        Root->RelativeRotation = SpawnRotation;
-        Root->UpdateComponentToWorld();
+        Root->SetRelativeLocationAndRotation(SpawnLocation, SpawnRotation);
     }
     Actors.push_back(Actor);
     if (Actor->PrimaryActorTick.bCanEverTick)
