@@ -5,8 +5,11 @@
 #include "world/EngineTypes.h"
 #include "world/WorldStepPhase.h"
 
+#include "object/WeakObjectPtr.h"
+
 #include <array>
 #include <memory>
+#include <queue>
 #include <vector>
 
 class AActor;
@@ -86,6 +89,8 @@ public:
     void BeginDestroy() override;
 
     void AddTickingComponent(UActorComponent* Component);
+    // The actor's life span now ends at its LifeSpanExpiry (SetLifeSpan says so).
+    void ScheduleLifeSpanEnd(AActor* Actor);
     void SetComponentSimulating(UPrimitiveComponent* Component, bool bSimulating);
 
     static void AddReferencedObjects(UObject* This, FReferenceCollector& Collector);
@@ -96,6 +101,21 @@ private:
     {
         std::vector<AActor*> Actors;
         std::vector<UActorComponent*> Components;
+    };
+
+    // When an actor's life span was set to end. One whose life span changed
+    // since, or that is gone, no longer matches it and is passed over.
+    struct FLifeSpanEnd
+    {
+        double Expiry;
+        // Ties end in the order they were set.
+        uint64 Order;
+        TWeakObjectPtr<AActor> Actor;
+
+        bool operator>(const FLifeSpanEnd& Other) const
+        {
+            return Expiry != Other.Expiry ? Expiry > Other.Expiry : Order > Other.Order;
+        }
     };
 
     bool FindSpawnLocation(const AActor& Defaults, ESpawnActorCollisionHandlingMethod Method, const FRotator& Rotation,
@@ -112,6 +132,11 @@ private:
     std::vector<AActor*> Actors;
     std::array<FPhaseTicks, NumWorldStepPhases> PhaseTicks;
     std::vector<UPrimitiveComponent*> SimulatingComponents;
+    // The earliest life span to end on top.
+    std::priority_queue<FLifeSpanEnd, std::vector<FLifeSpanEnd>, std::greater<FLifeSpanEnd>> LifeSpanEnds;
+    uint64 NumLifeSpansSet = 0;
+    // Destroyed since the last removal, in the order they were destroyed.
+    std::vector<AActor*> DestroyedActors;
     std::unique_ptr<Engine::Detail::FPhysicsScene> PhysicsScene;
     double TimeSeconds = 0.0;
     uint64 StepCount = 0;
@@ -119,5 +144,4 @@ private:
     float DeltaTimeSeconds = 0.f;
     float Accumulator = 0.f;
     double LastCollectionSeconds = 0.0;
-    bool bHasDestroyedActors = false;
 };

@@ -6,6 +6,7 @@
 #include "world/World.h"
 #include "world/physics/PhysicsScene.h"
 
+#include <algorithm>
 #include <cmath>
 
 bool UWorld::SetStepSeconds(float Seconds)
@@ -154,45 +155,57 @@ void UWorld::DispatchContacts()
 
 void UWorld::EndLifeSpans()
 {
-    for (size_t Index = 0; Index < Actors.size(); ++Index)
+    while (!LifeSpanEnds.empty() && LifeSpanEnds.top().Expiry <= TimeSeconds + 1e-6)
     {
-        AActor* const Actor = Actors[Index];
-        if (Actor && Actor->LifeSpanExpiry > 0.0 && Actor->LifeSpanExpiry <= TimeSeconds + 1e-6)
+        const FLifeSpanEnd End = LifeSpanEnds.top();
+        LifeSpanEnds.pop();
+        AActor* const Actor = End.Actor.Get();
+        if (Actor && Actor->LifeSpanExpiry == End.Expiry)
         {
             Actor->Destroy();
         }
     }
 }
 
+// The lists drop what the step destroyed by looking it up in a sorted list
+// of those objects, rather than by reading every object they hold.
 void UWorld::RemoveDestroyedActors()
 {
-    if (!bHasDestroyedActors)
+    if (DestroyedActors.empty())
     {
         return;
     }
-    bHasDestroyedActors = false;
-    for (AActor* Actor : Actors)
+    std::vector<const UObject*> Gone;
+    for (AActor* Actor : DestroyedActors)
     {
-        if (Actor && Actor->IsActorBeingDestroyed())
+        // None: the collector has reclaimed it since, and cleared its entry
+        // in Actors as well.
+        if (!Actor)
         {
-            for (UActorComponent* Component : Actor->GetComponents())
+            continue;
+        }
+        Gone.push_back(Actor);
+        for (UActorComponent* Component : Actor->GetComponents())
+        {
+            if (Component)
             {
-                if (Component)
-                {
-                    Component->UnregisterComponent();
-                }
+                Component->UnregisterComponent();
+                Gone.push_back(Component);
             }
         }
     }
-    const auto ActorGone = [](const AActor* Actor) { return !Actor || Actor->IsActorBeingDestroyed(); };
-    const auto ObjectGone = [](const UObject* Object) { return !Object || Object->IsPendingKill(); };
-    std::erase_if(Actors, ActorGone);
+    DestroyedActors.clear();
+    std::sort(Gone.begin(), Gone.end());
+    const auto IsGone = [&Gone](const UObject* Object) {
+        return !Object || std::binary_search(Gone.begin(), Gone.end(), Object);
+    };
+    std::erase_if(Actors, IsGone);
     for (FPhaseTicks& Ticks : PhaseTicks)
     {
-        std::erase_if(Ticks.Actors, ActorGone);
-        std::erase_if(Ticks.Components, ObjectGone);
+        std::erase_if(Ticks.Actors, IsGone);
+        std::erase_if(Ticks.Components, IsGone);
     }
-    std::erase_if(SimulatingComponents, ObjectGone);
+    std::erase_if(SimulatingComponents, IsGone);
 }
 
 void UWorld::CollectWhenDue()
