@@ -456,12 +456,11 @@ public:
                        {CubeHalfSize, CubeHalfSize, CubeHalfSize}, true);
             }
         }
-        Projectiles.resize(NumProjectiles);
+        NumOtherActors = World->GetActors().size();
+        NumInFlight = static_cast<size_t>(NumProjectiles);
         for (int Index = 0; Index < NumProjectiles; ++Index)
         {
-            AActor* const Projectile = Spawn();
-            Projectile->SetLifeSpan(ProjectileLifeSpan - StaggeredAge(Index, NumProjectiles));
-            Projectiles[Index] = Projectile;
+            Spawn()->SetLifeSpan(ProjectileLifeSpan - StaggeredAge(Index, NumProjectiles));
         }
     }
 
@@ -475,13 +474,11 @@ public:
     void Step()
     {
         World->StepWorld();
-        // A projectile that ended is replaced, so that N stay in flight.
-        for (TWeakObjectPtr<AActor>& Projectile : Projectiles)
+        // The projectiles that ended are replaced, so that N stay in flight;
+        // as the game fires them, nothing keeps a list of them.
+        for (size_t Alive = World->GetActors().size() - NumOtherActors; Alive < NumInFlight; ++Alive)
         {
-            if (!Projectile.IsValid())
-            {
-                Projectile = Spawn();
-            }
+            Spawn();
         }
         if (++Steps % CollectionPeriodSteps == 0)
         {
@@ -511,7 +508,9 @@ private:
     }
 
     UWorld* World = nullptr;
-    std::vector<TWeakObjectPtr<AActor>> Projectiles;
+    // The walls and the cubes.
+    size_t NumOtherActors = 0;
+    size_t NumInFlight = 0;
     FSpawnPoints Spawns;
     int Steps = 0;
 };
