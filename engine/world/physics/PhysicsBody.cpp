@@ -68,17 +68,24 @@ void FPhysicsBody::ApplyMotion()
 
 void FPhysicsBody::AddToWorld()
 {
+    const FFilterBits Bits = MakeFilterBits(ObjectType, CollisionEnabled, Responses);
+    FilterGroup = Bits.Group;
+    FilterMask = Bits.Mask;
     if (!Scene || Place != EPlace::None)
     {
         return;
     }
     FPhysicsScene::FNative& Worlds = *Scene->Native;
-    const FFilterBits Bits = MakeFilterBits(ObjectType, CollisionEnabled, Responses);
     if (!NeedsSolver(bSimulatePhysics, CollisionEnabled))
     {
         Worlds.QueryOnly.Add(*this, Bits);
         Place = EPlace::QueryOnlyList;
         return;
+    }
+    if (bInterpolationBehind)
+    {
+        Native->setInterpolationWorldTransform(Native->getWorldTransform());
+        bInterpolationBehind = false;
     }
     Worlds.World.addRigidBody(Native.get(), Bits.Group, Bits.Mask);
     if (!bSimulatePhysics && bKinematic && CollisionEnabledHasPhysics(CollisionEnabled))
@@ -119,7 +126,11 @@ void FPhysicsBody::SetTransform(const FTransform& Transform)
         AddToWorld();
     }
     Native->setWorldTransform(Target);
-    if (bSimulatePhysics || !bKinematic || !CollisionEnabledHasPhysics(CollisionEnabled))
+    if (Place == EPlace::QueryOnlyList)
+    {
+        bInterpolationBehind = true;
+    }
+    else if (bSimulatePhysics || !bKinematic || !CollisionEnabledHasPhysics(CollisionEnabled))
     {
         // Only a kinematic body derives a velocity from where it was.
         Native->setInterpolationWorldTransform(Target);

@@ -73,6 +73,8 @@ struct FQueryFilter
     explicit FQueryFilter(const FCollisionQuery& Query)
         : ObjectTypeBit(ChannelBit(Query.ObjectType)), Blocked(BlockedChannels(Query.Responses))
     {}
+    // A body's own query: its type, and what it blocks.
+    explicit FQueryFilter(const FFilterBits& Own) : ObjectTypeBit(Own.Group & ChannelBits), Blocked(Own.Mask) {}
 
     bool Blocks(const FFilterBits& Other) const
     {
@@ -91,9 +93,8 @@ inline FFilterBits FilterBitsOf(const btBroadphaseProxy& Proxy)
 class FCandidateTest
 {
 public:
-    FCandidateTest(const FCollisionQuery& InQuery, const FQueryFilter& InFilter)
-        : Filter(InFilter), Ignored(InQuery.IgnoreBody ? InQuery.IgnoreBody->GetNativeBody() : nullptr),
-          IgnoreOwnerId(InQuery.IgnoreOwnerId)
+    FCandidateTest(const FQueryFilter& InFilter, const FPhysicsBody* IgnoreBody, uint64 InIgnoreOwnerId)
+        : Filter(InFilter), Ignored(IgnoreBody ? IgnoreBody->GetNativeBody() : nullptr), IgnoreOwnerId(InIgnoreOwnerId)
     {}
 
     bool Blocks(const btBroadphaseProxy& Proxy) const
@@ -233,9 +234,13 @@ struct FPhysicsScene::FNative
 
     FQueryPass PassFor(const FCollisionQuery& Query)
     {
-        const FQueryFilter Filter(Query);
+        return PassFor(FQueryFilter(Query), Query.IgnoreBody, Query.IgnoreOwnerId);
+    }
+
+    FQueryPass PassFor(const FQueryFilter& Filter, const FPhysicsBody* IgnoreBody, uint64 IgnoreOwnerId)
+    {
         return {World, Broadphase, TreeStack, QueryOnly.MayBlock(Filter) ? &QueryOnly : nullptr,
-                FCandidateTest(Query, Filter)};
+                FCandidateTest(Filter, IgnoreBody, IgnoreOwnerId)};
     }
     // Pairs in contact at the end of the last step, by body ids.
     std::unordered_set<uint64> TouchingPairs;

@@ -136,8 +136,10 @@ bool SweepNative(const FQueryPass& Pass, const btConvexShape& Shape, const FQuat
     {
         return false;
     }
-    // One rotation for both ends.
-    const btTransform From = ToBulletTransform(Rotation, Start);
+    // One rotation for both ends; a sphere is the same however it is turned.
+    const btTransform From = Shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE
+                                 ? btTransform(btMatrix3x3::getIdentity(), ToBulletVector(Start))
+                                 : ToBulletTransform(Rotation, Start);
     const btTransform To(From.getBasis(), ToBulletVector(End));
     FSweep Sweep(Pass, Shape, From, To);
     const btCollisionWorld::ClosestConvexResultCallback& Callback = Sweep.Run();
@@ -183,8 +185,11 @@ bool FindPenetration(const FQueryPass& Pass, btConvexShape& Shape, const FQuat& 
 bool FPhysicsScene::SweepSingle(const FPhysicsBody& Body, const FVector& Start, const FVector& End,
                                 const FQuat& Rotation, FPhysicsHit& OutHit) const
 {
-    return SweepNative(Native->PassFor(FCollisionQuery::ForBody(Body)), *Body.NativeShape, Rotation, Start, End,
-                       OutHit);
+    // The body's own settings, as it keeps them for the broadphase: the same
+    // query as FCollisionQuery::ForBody, without reading its responses again.
+    const FQueryPass Pass =
+        Native->PassFor(FQueryFilter(FFilterBits{Body.FilterGroup, Body.FilterMask}), &Body, Body.GetOwnerId());
+    return SweepNative(Pass, *Body.NativeShape, Rotation, Start, End, OutHit);
 }
 
 bool FPhysicsScene::SweepSingle(const FCollisionShape& Shape, const FQuat& Rotation, const FVector& Start,

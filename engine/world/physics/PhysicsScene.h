@@ -110,6 +110,9 @@ private:
     bool bNotifyContacts;
     // A body made static becomes kinematic the first time the engine moves it.
     bool bKinematic = false;
+    // Moves of a query-only body leave the solver's interpolation transform
+    // behind; the body takes it up again when it joins the solver.
+    bool bInterpolationBehind = false;
     // Where the scene keeps the body; a query-only body's slot in its list.
     enum class EPlace : uint8
     {
@@ -119,6 +122,9 @@ private:
     };
     EPlace Place = EPlace::None;
     int32 QueryOnlySlot = -1;
+    // The collision settings as broadphase filter bits (see PhysicsNative.h).
+    int32 FilterGroup = 0;
+    int32 FilterMask = 0;
 };
 
 // Who asks a query, and how it answers every other body.
