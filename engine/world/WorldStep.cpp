@@ -6,7 +6,6 @@
 #include "world/World.h"
 #include "world/physics/PhysicsScene.h"
 
-#include <algorithm>
 #include <cmath>
 
 bool UWorld::SetStepSeconds(float Seconds)
@@ -167,15 +166,12 @@ void UWorld::EndLifeSpans()
     }
 }
 
-// The lists drop what the step destroyed by looking it up in a sorted list
-// of those objects, rather than by reading every object they hold.
 void UWorld::RemoveDestroyedActors()
 {
     if (DestroyedActors.empty())
     {
         return;
     }
-    std::vector<const UObject*> Gone;
     for (AActor* Actor : DestroyedActors)
     {
         // None: the collector has reclaimed it since, and cleared its entry
@@ -184,28 +180,24 @@ void UWorld::RemoveDestroyedActors()
         {
             continue;
         }
-        Gone.push_back(Actor);
         for (UActorComponent* Component : Actor->GetComponents())
         {
             if (Component)
             {
                 Component->UnregisterComponent();
-                Gone.push_back(Component);
             }
         }
     }
     DestroyedActors.clear();
-    std::sort(Gone.begin(), Gone.end());
-    const auto IsGone = [&Gone](const UObject* Object) {
-        return !Object || std::binary_search(Gone.begin(), Gone.end(), Object);
-    };
-    std::erase_if(Actors, IsGone);
+    const auto ActorGone = [](const AActor* Actor) { return !Actor || Actor->IsActorBeingDestroyed(); };
+    const auto ObjectGone = [](const UObject* Object) { return !Object || Object->IsPendingKill(); };
+    std::erase_if(Actors, ActorGone);
     for (FPhaseTicks& Ticks : PhaseTicks)
     {
-        std::erase_if(Ticks.Actors, IsGone);
-        std::erase_if(Ticks.Components, IsGone);
+        std::erase_if(Ticks.Actors, ActorGone);
+        std::erase_if(Ticks.Components, ObjectGone);
     }
-    std::erase_if(SimulatingComponents, IsGone);
+    std::erase_if(SimulatingComponents, ObjectGone);
 }
 
 void UWorld::CollectWhenDue()
