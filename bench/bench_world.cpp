@@ -205,8 +205,10 @@ public:
             {
                 Spawn(Projectile);
             }
-            FBounds& Bounds = ProjectileBounds[Index];
-            ProjectileShape.getAabb(Projectile.Object->getWorldTransform(), Bounds.Min, Bounds.Max);
+            // The bounds of its sphere, as the engine keeps them.
+            const btVector3& Centre = Projectile.Object->getWorldTransform().getOrigin();
+            const btVector3 Reach(ProjectileRadius * 0.01f, ProjectileRadius * 0.01f, ProjectileRadius * 0.01f);
+            ProjectileBounds[Index] = {Centre - Reach, Centre + Reach};
         }
         World.stepSimulation(StepSeconds, 0);
     }

@@ -193,12 +193,15 @@ public:
     }
 
 private:
+    // Bounds of the sphere about the body's centre that holds its shape,
+    // whichever way it is turned: a move only adds its place.
     struct FEntry
     {
         btVector3 Min;
         btVector3 Max;
         btCollisionObject* Object;
         FFilterBits Bits;
+        btScalar Radius;
     };
 
     std::vector<FEntry> Entries;

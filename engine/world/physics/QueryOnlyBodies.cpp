@@ -20,7 +20,8 @@ int32 ObjectTypeOf(const FFilterBits& Bits)
 void FQueryOnlyBodies::Add(FPhysicsBody& Body, const FFilterBits& Bits)
 {
     Body.QueryOnlySlot = static_cast<int32>(Entries.size());
-    Entries.push_back({btVector3(), btVector3(), Body.Native.get(), Bits});
+    Entries.push_back(
+        {btVector3(), btVector3(), Body.Native.get(), Bits, ToBulletLength(Body.Shape.GetBoundingRadius())});
     UpdateBounds(Body);
     const int32 ObjectType = ObjectTypeOf(Bits);
     NumAnswering[ObjectType] += AnswersQueries(Bits);
@@ -43,6 +44,9 @@ void FQueryOnlyBodies::Remove(FPhysicsBody& Body)
 void FQueryOnlyBodies::UpdateBounds(const FPhysicsBody& Body)
 {
     FEntry& Entry = Entries[Body.QueryOnlySlot];
-    Entry.Object->getCollisionShape()->getAabb(Entry.Object->getWorldTransform(), Entry.Min, Entry.Max);
+    const btVector3& Centre = Body.Native->getWorldTransform().getOrigin();
+    const btVector3 Reach(Entry.Radius, Entry.Radius, Entry.Radius);
+    Entry.Min = Centre - Reach;
+    Entry.Max = Centre + Reach;
 }
 } // namespace Engine::Detail
