@@ -76,6 +76,17 @@ void UWorld::SetComponentSimulating(UPrimitiveComponent* Component, bool bSimula
     }
 }
 
+void UWorld::UnregisterComponentsOf(const AActor& Actor)
+{
+    for (UActorComponent* Component : Actor.GetComponents())
+    {
+        if (Component)
+        {
+            Component->UnregisterComponent();
+        }
+    }
+}
+
 void UWorld::DestroyWorld()
 {
     for (AActor* Actor : Actors)
@@ -84,13 +95,7 @@ void UWorld::DestroyWorld()
         {
             continue;
         }
-        for (UActorComponent* Component : Actor->GetComponents())
-        {
-            if (Component)
-            {
-                Component->UnregisterComponent();
-            }
-        }
+        UnregisterComponentsOf(*Actor);
         Actor->bActorIsBeingDestroyed = true;
         Actor->MarkPendingKill();
     }

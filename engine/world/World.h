@@ -127,6 +127,7 @@ private:
     void DispatchContacts();
     void EndLifeSpans();
     void RemoveDestroyedActors();
+    static void UnregisterComponentsOf(const AActor& Actor);
     void CollectWhenDue();
 
     std::vector<AActor*> Actors;

@@ -172,20 +172,13 @@ void UWorld::RemoveDestroyedActors()
     {
         return;
     }
-    for (AActor* Actor : DestroyedActors)
+    for (const AActor* Actor : DestroyedActors)
     {
         // None: the collector has reclaimed it since, and cleared its entry
         // in Actors as well.
-        if (!Actor)
+        if (Actor)
         {
-            continue;
-        }
-        for (UActorComponent* Component : Actor->GetComponents())
-        {
-            if (Component)
-            {
-                Component->UnregisterComponent();
-            }
+            UnregisterComponentsOf(*Actor);
         }
     }
     DestroyedActors.clear();

@@ -111,8 +111,6 @@ public:
         return IgnoreOwnerId == 0 || BodyOf(Object)->GetOwnerId() != IgnoreOwnerId;
     }
 
-    const FQueryFilter& GetFilter() const { return Filter; }
-
 private:
     FQueryFilter Filter;
     const void* Ignored;
