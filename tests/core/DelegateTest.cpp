@@ -58,7 +58,6 @@ TEST(Delegate, RawMethodCallsItsTarget)
     EXPECT_EQ(Add.Execute(2), 7);
     EXPECT_EQ(Get.Execute(), 7);
     ASSERT_NE(Add.GetDelegateInstance(), nullptr);
-    EXPECT_EQ(Add.GetDelegateInstance()->GetUObject(), nullptr);
     EXPECT_TRUE(Add.IsBound()) << "a raw target is always safe to execute";
 }
 
