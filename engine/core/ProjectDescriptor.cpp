@@ -54,6 +54,33 @@ public:
 private:
     int Descriptor;
 };
+
+// Reads File to its end, but never more than Limit bytes, into Text. Returns
+// 0, or the errno of the read that failed.
+int ReadAtMost(int File, size_t Limit, std::string& Text)
+{
+    Text.assign(Limit, '\0');
+    size_t Filled = 0;
+    while (Filled < Limit)
+    {
+        const ssize_t Count = read(File, Text.data() + Filled, Limit - Filled);
+        if (Count < 0 && errno == EINTR)
+        {
+            continue;
+        }
+        if (Count < 0)
+        {
+            return errno;
+        }
+        if (Count == 0)
+        {
+            break;
+        }
+        Filled += static_cast<size_t>(Count);
+    }
+    Text.resize(Filled);
+    return 0;
+}
 } // namespace
 
 bool FProjectDescriptor::Load(const FString& FilePath, FString& Error)
@@ -89,30 +116,15 @@ bool FProjectDescriptor::Load(const FString& FilePath, FString& Error)
         return TooLarge();
     }
     // One byte more than the limit tells a file that grew since it was asked.
-    std::string Text(static_cast<size_t>(MaxFileSize) + 1, '\0');
-    size_t Filled = 0;
-    while (Filled < Text.size())
+    std::string Text;
+    if (const int ReadError = ReadAtMost(File.Get(), static_cast<size_t>(MaxFileSize) + 1, Text))
     {
-        const ssize_t Count = read(File.Get(), Text.data() + Filled, Text.size() - Filled);
-        if (Count < 0 && errno == EINTR)
-        {
-            continue;
-        }
-        if (Count < 0)
-        {
-            return Fail(TEXT("cannot read the project descriptor: ") + Engine::Detail::SystemErrorText(errno));
-        }
-        if (Count == 0)
-        {
-            break;
-        }
-        Filled += static_cast<size_t>(Count);
+        return Fail(TEXT("cannot read the project descriptor: ") + Engine::Detail::SystemErrorText(ReadError));
     }
-    if (Filled > static_cast<size_t>(MaxFileSize))
+    if (Text.size() > static_cast<size_t>(MaxFileSize))
     {
         return TooLarge();
     }
-    Text.resize(Filled);
     return Read(FilePath, Text, Error);
 }
 
