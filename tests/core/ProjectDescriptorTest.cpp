@@ -20,19 +20,6 @@ using testing::HasSubstr;
 
 const FString DescriptorPath(TEXT("/projects/Veshtar/Veshtar.uproject"));
 
-class FMessageRecorder : public FLogListener
-{
-public:
-    FMessageRecorder() { FLog::AddListener(this); }
-    ~FMessageRecorder() override { FLog::RemoveListener(this); }
-    void Receive(const FLogCategory&, ELogVerbosity, const FString& Message) override
-    {
-        Messages.push_back(Message.ToUtf8());
-    }
-
-    std::vector<std::string> Messages;
-};
-
 TEST(ProjectDescriptor, ReadsTheModulesInOrder)
 {
     FProjectDescriptor Descriptor;
@@ -43,23 +30,6 @@ TEST(ProjectDescriptor, ReadsTheModulesInOrder)
     ASSERT_EQ(Descriptor.Modules.size(), 2u);
     EXPECT_EQ(Descriptor.Modules[0], FName("vusk"));
     EXPECT_EQ(Descriptor.Modules[1].ToString().ToUtf8(), "Extra");
-}
-
-TEST(ProjectDescriptor, AModuleListedAgainIsLoadedOnceWithAWarning)
-{
-    FMessageRecorder Recorder;
-    FProjectDescriptor Descriptor;
-    FString Error;
-    ASSERT_TRUE(Descriptor.Read(
-        DescriptorPath, R"({ "Modules": [ {"Name": "vusk"}, {"Name": "Extra"}, {"Name": "VUSK"}, {"Name": "vusk"} ] })",
-        Error))
-        << Error.ToUtf8();
-    EXPECT_EQ(Descriptor.Modules, (std::vector<FName>{FName("vusk"), FName("Extra")}));
-    EXPECT_THAT(Recorder.Messages,
-                testing::ElementsAre("/projects/Veshtar/Veshtar.uproject: Modules[2]: module 'VUSK' is listed more "
-                                     "than once; it is loaded once",
-                                     "/projects/Veshtar/Veshtar.uproject: Modules[3]: module 'vusk' is listed more "
-                                     "than once; it is loaded once"));
 }
 
 TEST(ProjectDescriptor, ErrorsNameTheFileAndTheFault)
@@ -154,6 +124,36 @@ TEST(ProjectDescriptor, LoadsAFileFromDisk)
     FString Error;
     ASSERT_TRUE(Descriptor.Load(FString(std::string_view(Path.string())), Error)) << Error.ToUtf8();
     EXPECT_EQ(Descriptor.Modules, std::vector<FName>{FName("vusk")});
+}
+
+class FMessageRecorder : public FLogListener
+{
+public:
+    FMessageRecorder() { FLog::AddListener(this); }
+    ~FMessageRecorder() override { FLog::RemoveListener(this); }
+    void Receive(const FLogCategory&, ELogVerbosity, const FString& Message) override
+    {
+        Messages.push_back(Message.ToUtf8());
+    }
+
+    std::vector<std::string> Messages;
+};
+
+TEST(ProjectDescriptor, AModuleListedAgainIsLoadedOnceWithAWarning)
+{
+    FMessageRecorder Recorder;
+    FProjectDescriptor Descriptor;
+    FString Error;
+    ASSERT_TRUE(Descriptor.Read(
+        DescriptorPath, R"({ "Modules": [ {"Name": "vusk"}, {"Name": "Extra"}, {"Name": "VUSK"}, {"Name": "vusk"} ] })",
+        Error))
+        << Error.ToUtf8();
+    EXPECT_EQ(Descriptor.Modules, (std::vector<FName>{FName("vusk"), FName("Extra")}));
+    EXPECT_THAT(Recorder.Messages,
+                testing::ElementsAre("/projects/Veshtar/Veshtar.uproject: Modules[2]: module 'VUSK' is listed more "
+                                     "than once; it is loaded once",
+                                     "/projects/Veshtar/Veshtar.uproject: Modules[3]: module 'vusk' is listed more "
+                                     "than once; it is loaded once"));
 }
 
 struct FRefusingFactory
