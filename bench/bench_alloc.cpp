@@ -131,11 +131,13 @@ int main(int ArgumentCount, char** Arguments)
 {
     VerifySystemAllocatorIsSeparate();
     // The program's own defaults come first, so that flags given on its
-    // command line override them.
+    // command line override them. A pair takes some nanoseconds: a twentieth
+    // of a second is millions of them per repetition.
     char Repetitions[] = "--benchmark_repetitions=10";
     char Interleaving[] = "--benchmark_enable_random_interleaving=true";
     char AggregatesOnly[] = "--benchmark_display_aggregates_only=true";
-    std::vector<char*> Words{Arguments[0], Repetitions, Interleaving, AggregatesOnly};
+    char MinTime[] = "--benchmark_min_time=0.05";
+    std::vector<char*> Words{Arguments[0], Repetitions, Interleaving, AggregatesOnly, MinTime};
     Words.insert(Words.end(), Arguments + 1, Arguments + ArgumentCount);
     int WordCount = static_cast<int>(Words.size());
     Words.push_back(nullptr);
