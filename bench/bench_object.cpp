@@ -1,6 +1,7 @@
 // The object model's hot operations: the cached class lookup against a plain
 // pointer load, a call of OnHit by name against a virtual call, making an
 // object, and the class hierarchy test.
+#include "BenchProject.h"
 #include "object/Function.h"
 #include "object/GarbageCollection.h"
 #include "object/Registration.h"
@@ -124,6 +125,7 @@ BENCHMARK(BM_IsChildOf);
 
 int main(int ArgumentCount, char** Arguments)
 {
+    VuskBench::LoadProjectCollisionProfiles();
     ProcessNewlyLoadedUObjects();
     benchmark::Initialize(&ArgumentCount, Arguments);
     if (benchmark::ReportUnrecognizedArguments(ArgumentCount, Arguments))

@@ -3,7 +3,7 @@
 // scene written straight against Bullet, the floor that the engine layer is
 // measured against.
 
-#include "core/Config.h"
+#include "BenchProject.h"
 #include "core/Math.h"
 #include "object/GarbageCollection.h"
 #include "object/Registration.h"
@@ -12,7 +12,6 @@
 #include "world/Actor.h"
 #include "world/BoxComponent.h"
 #include "world/World.h"
-#include "world/collision/CollisionProfile.h"
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -319,19 +318,10 @@ void BM_PlainBullet(benchmark::State& State)
 // ---------------------------------------------------------------------------
 // The same room through the engine layer: actors, components, the world's step.
 
-constexpr const char* RoomProfiles = R"([/Script/Engine.CollisionProfile]
-+DefaultChannelResponses=(Channel=ECC_GameTraceChannel1,Name="Projectile",DefaultResponse=ECR_Block)
-+Profiles=(Name="BlockAll",CollisionEnabled=QueryAndPhysics,ObjectTypeName="WorldStatic",CustomResponses=())
-+Profiles=(Name="PhysicsActor",CollisionEnabled=QueryAndPhysics,ObjectTypeName="PhysicsBody",CustomResponses=())
-+Profiles=(Name="Projectile",CollisionEnabled=QueryOnly,ObjectTypeName="Projectile",CustomResponses=())
-)";
-
 void StartEngineOnce()
 {
     static const bool bStarted = [] {
-        FConfigFile File;
-        File.LoadFromString(FString(TEXT("bench_world")), RoomProfiles);
-        FCollisionProfiles::Get().Load(File);
+        VuskBench::LoadProjectCollisionProfiles();
         ProcessNewlyLoadedUObjects();
         return true;
     }();

@@ -24,6 +24,22 @@ foreach(area IN LISTS VUSK_TEST_AREAS)
   add_test(NAME test_${area}.ShuffledTwice
     COMMAND test_${area} --gtest_shuffle --gtest_repeat=2 --gtest_random_seed=${VUSK_TEST_SHUFFLE_SEED})
   set_tests_properties(test_${area}.ShuffledTwice PROPERTIES LABELS ${area})
+  if(area STREQUAL "core" OR area STREQUAL "module")
+    # The allocator's refusal switch (tests/support/AllocatorSwitch.cpp) stands
+    # between the engine allocator and its backend in the test programs that
+    # need it, and nowhere else: the linker sends the engine's calls of the
+    # backend's allocating entries, and of its answer to a refused request,
+    # to the switch's wrappers.
+    target_sources(test_${area} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/AllocatorSwitch.cpp)
+    if(VUSK_SANITIZE)
+      set(backend_entries malloc posix_memalign)
+    else()
+      set(backend_entries mi_malloc mi_malloc_aligned)
+    endif()
+    foreach(symbol IN LISTS backend_entries ITEMS _ZN6Engine6Detail21AnswerUnservedRequestEmj)
+      target_link_options(test_${area} PRIVATE "LINKER:--wrap=${symbol}")
+    endforeach()
+  endif()
   if(area STREQUAL "e2e")
     add_dependencies(test_e2e vusk stage)
   endif()

@@ -51,7 +51,9 @@ public:
                           bool bToTerminal = true);
 
     // Lines written before the file is opened are kept and go into it first,
-    // so nothing from start-up is lost.
+    // so nothing from start-up is lost. A file that cannot be opened, or
+    // later written, is named with the system's reason in an error line, and
+    // the log goes on on standard error: false then.
     static bool OpenFile(const FString& Path);
     static void CloseFile();
     static FString GetFilePath();
