@@ -3,3 +3,8 @@
 #include "object/ObjectInitializer.h"
 
 AvuskHUD::AvuskHUD() : AHUD(FObjectInitializer::Get()) {}
+
+void AvuskHUD::DrawHUD()
+{
+    Super::DrawHUD();
+}

@@ -11,6 +11,8 @@ class AvuskHUD : public AHUD
 public:
     AvuskHUD();
 
+    void DrawHUD() override;
+
 private:
     UTexture2D* CrosshairTexture;
 };

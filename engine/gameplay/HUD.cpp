@@ -6,6 +6,16 @@ AHUD::AHUD() : AHUD(FObjectInitializer::Get()) {}
 
 AHUD::AHUD(const FObjectInitializer& ObjectInitializer) : AActor(ObjectInitializer) {}
 
+void AHUD::PostRender()
+{
+    if (Canvas && bShowHUD && !bShowDebugInfo)
+    {
+        DrawHUD();
+    }
+}
+
+void AHUD::DrawHUD() {}
+
 namespace
 {
 // A HUD is made per player, never saved or placed, and reads configuration.
