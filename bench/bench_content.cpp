@@ -5,8 +5,8 @@
 // BM_CanvasCrosshair (the HUD pass of one frame: DrawHUD on a 1920 x 1080
 // canvas with the 32 x 32 crosshair) against BM_PlainTileBlend (the same
 // translucent blend of the same texels written as a plain loop); goal:
-// within 1.5 times. Each runs ten times and reports the median among the
-// aggregates.
+// within 1.5 times. Each runs ten times, taking turns with the others, and
+// reports the median among the aggregates.
 #include "BenchProject.h"
 #include "gameplay/HUD.h"
 #include "object/GarbageCollection.h"
@@ -75,7 +75,10 @@ int main(int ArgumentCount, char** Arguments)
     std::vector<char*> Flags(Arguments, Arguments + ArgumentCount);
     char Repetitions[] = "--benchmark_repetitions=10";
     char AggregatesOnly[] = "--benchmark_report_aggregates_only=true";
-    Flags.insert(Flags.begin() + 1, {Repetitions, AggregatesOnly});
+    // A pair's repetitions take turns, so that a change in the machine's load
+    // falls on both of them.
+    char Interleaving[] = "--benchmark_enable_random_interleaving=true";
+    Flags.insert(Flags.begin() + 1, {Repetitions, AggregatesOnly, Interleaving});
     int Count = static_cast<int>(Flags.size());
     benchmark::Initialize(&Count, Flags.data());
     if (benchmark::ReportUnrecognizedArguments(Count, Flags.data()))
