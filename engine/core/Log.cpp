@@ -270,3 +270,10 @@ void FLog::RemoveListener(FLogListener* Listener)
     std::lock_guard Guard(State.Lock);
     std::erase(State.Listeners, Listener);
 }
+
+void LowLevelOutputDebugString(const FString& Text)
+{
+    FLogState& State = FLogState::Get();
+    std::lock_guard Guard(State.Lock);
+    std::fputs(Text.ToUtf8().c_str(), stderr);
+}

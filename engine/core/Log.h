@@ -63,6 +63,11 @@ public:
     static void RemoveListener(FLogListener* Listener);
 };
 
+// The platform's debugger output, which is standard error on this host: the
+// text as it stands, with no category or time and no line end of its own.
+// It takes the log's lock, so it never splits a line the log is writing.
+void LowLevelOutputDebugString(const FString& Text);
+
 DECLARE_LOG_CATEGORY_EXTERN(LogCore, Log, All);
 DECLARE_LOG_CATEGORY_EXTERN(LogInit, Log, All);
 DECLARE_LOG_CATEGORY_EXTERN(LogModuleManager, Log, All);

@@ -8,6 +8,7 @@
 #include "core/Project.h"
 #include "core/ProjectDescriptor.h"
 #include "core/StartupPhases.h"
+#include "object/GCObject.h"
 #include "object/GarbageCollection.h"
 #include "object/UObjectGlobals.h"
 
@@ -96,6 +97,9 @@ void ShutDown(const FString& StartupFailure)
     // Rooted objects, and what they keep, stay until the process ends.
     CollectGarbage();
     FModuleManager::Get().UnloadModulesAtShutdown();
+    // Static holders of references are destroyed after this, at exit: they
+    // find no referencer and leave it alone.
+    FGCObject::StaticExit();
     if (StartupFailure.IsEmpty())
     {
         UE_LOG(LogInit, Display, TEXT("Shut down cleanly"));

@@ -202,6 +202,40 @@ TEST(StagedGame, TheClassDefaultObjectsFindTheProjectsCollisionProfiles)
     EXPECT_THAT(Result.Out + Result.Err, Not(HasSubstr("Collision profile"))) << Describe(Result);
 }
 
+// The class default objects of the HUD and the game mode look their content
+// up at start-up. Without it each lookup is reported once, on the debugger
+// output (standard error) and in the log, the gathered reports are shown once
+// after the default objects, and the game still runs and shuts down cleanly,
+// its exit (the lookups' static destructors included) clean in the sanitizer
+// tree as well.
+TEST(StagedGame, MissingContentIsReportedOnceAfterTheDefaultObjectsAndTheGameRunsOn)
+{
+    const FStagedGame Game;
+    fs::remove_all(Game.Root() / "Veshtar" / "Content");
+    const FRunResult Result = Game.Run({});
+    EXPECT_EQ(Result.ExitCode, 0) << Describe(Result);
+    const std::string PawnReport =
+        "CDO Constructor (vuskGameMode): Failed to find "
+        "/Game/Human/FirstPersonCPP/Blueprints/FirstPersonCharacter_C.FirstPersonCharacter_C_C";
+    const std::string TextureReport = "CDO Constructor (vuskHUD): Failed to find "
+                                      "/Game/Human/FirstPerson/Textures/FirstPersonCrosshair.FirstPersonCrosshair";
+    for (const std::string& Report : {PawnReport, TextureReport})
+    {
+        EXPECT_THAT(Result.Err, HasLine(Report)) << Describe(Result);
+        EXPECT_THAT(Result.Err, HasLine("LogObject: Error: " + Report));
+    }
+    const std::string Log = VuskTest::ReadFile(Game.LogFile("Veshtar.log"));
+    const std::string Shown =
+        "LogObject: Warning: Default Property warnings and errors:\n" + PawnReport + "\n" + TextureReport + "\n";
+    ASSERT_THAT(Log, HasSubstr(Shown)) << Log;
+    EXPECT_EQ(Log.find("Default Property warnings and errors"), Log.rfind("Default Property warnings and errors"));
+    // After the default objects' own reports, as part of the start-up.
+    EXPECT_LT(Log.rfind("LogObject: Error: "), Log.find(Shown)) << Log;
+    EXPECT_LT(Log.find(Shown), Log.find("Package /Script/vusk:")) << Log;
+    EXPECT_THAT(Result.Out, HasLine("LogInit: Display: Shut down cleanly"));
+    EXPECT_THAT(Result.Err, Not(HasSubstr("Sanitizer")));
+}
+
 // A -LOG= that does not name a file inside the log folder is refused before
 // anything is opened: the project's own files are as they were, and no log
 // folder appears.

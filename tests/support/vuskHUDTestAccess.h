@@ -1,0 +1,9 @@
+#pragma once
+
+// The tests' access to the HUD's private, unreflected crosshair texture.
+#include "vuskHUD.h"
+
+struct FvuskHUDTestAccess
+{
+    static UTexture2D* GetCrosshairTexture(const AvuskHUD& HUD) { return HUD.CrosshairTexture; }
+};
