@@ -15,4 +15,7 @@ public:
 
 private:
     UTexture2D* CrosshairTexture;
+
+    // The tests' way to the crosshair texture; defined only in the tests.
+    friend struct FvuskHUDTestAccess;
 };

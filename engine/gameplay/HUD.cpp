@@ -1,6 +1,12 @@
 #include "gameplay/HUD.h"
 
+#include "gameplay/Canvas.h"
+#include "object/EngineMembers.h"
+#include "object/Function.h"
 #include "world/EnginePackage.h"
+
+#include <cstddef>
+#include <iterator>
 
 AHUD::AHUD() : AHUD(FObjectInitializer::Get()) {}
 
@@ -14,7 +20,26 @@ void AHUD::PostRender()
     }
 }
 
-void AHUD::DrawHUD() {}
+void AHUD::DrawHUD()
+{
+    if (Canvas)
+    {
+        ReceiveDrawHUD(Canvas->SizeX, Canvas->SizeY);
+    }
+}
+
+void AHUD::ReceiveDrawHUD(int32 SizeX, int32 SizeY)
+{
+    static const FName EventName("ReceiveDrawHUD");
+    // A class that gives the event a body has a function of its own under
+    // the event's name, found before the base's.
+    UFunction* const Function = FindFunction(EventName);
+    if (Function && Function != BuildReceiveDrawHUDFunction())
+    {
+        FReceiveDrawHUDParms Parms{SizeX, SizeY};
+        ProcessEvent(Function, &Parms);
+    }
+}
 
 namespace
 {
@@ -24,9 +49,40 @@ constexpr EClassFlags HUDDescriptorFlags =
     EngineClassDescriptorFlags | CLASS_NotPlaceable | CLASS_Transient | CLASS_Config;
 static_assert(HUDRegistrationFlags == 0x1000000C && HUDDescriptorFlags == 0x009002AC);
 
+constexpr FIntPropertyDescriptor SizeXParm =
+    EngineIntProperty("SizeX", CPF_Parm, offsetof(FReceiveDrawHUDParms, SizeX));
+constexpr FIntPropertyDescriptor SizeYParm =
+    EngineIntProperty("SizeY", CPF_Parm, offsetof(FReceiveDrawHUDParms, SizeY));
+constexpr const FPropertyDescriptor* ReceiveDrawHUDParms[] = {&SizeYParm, &SizeXParm};
+
+constexpr FFunctionDescriptor ReceiveDrawHUDDescriptor{&AsDependency<&AHUD::BuildReflectedClass>,
+                                                       nullptr,
+                                                       "ReceiveDrawHUD",
+                                                       nullptr,
+                                                       nullptr,
+                                                       sizeof(FReceiveDrawHUDParms),
+                                                       ReceiveDrawHUDParms,
+                                                       static_cast<int32>(std::size(ReceiveDrawHUDParms)),
+                                                       EngineMemberObjectFlags,
+                                                       FUNC_Event | FUNC_Public | FUNC_BlueprintEvent,
+                                                       0,
+                                                       0};
+UFunction* ReceiveDrawHUDFunction = nullptr;
+
+constexpr FClassFunctionLink HUDFunctionLinks[] = {{&AHUD::BuildReceiveDrawHUDFunction, "ReceiveDrawHUD"}};
 } // namespace
+
+UFunction* AHUD::BuildReceiveDrawHUDFunction()
+{
+    if (!ReceiveDrawHUDFunction)
+    {
+        BuildFunctionFromDescriptor(ReceiveDrawHUDFunction, ReceiveDrawHUDDescriptor);
+    }
+    return ReceiveDrawHUDFunction;
+}
 
 IMPLEMENT_REFLECTED_CLASS(AHUD, EngineClassPackage,
                           {.RegistrationFlags = HUDRegistrationFlags,
                            .ConfigName = TEXT("Game"),
-                           .DescriptorFlags = HUDDescriptorFlags})
+                           .DescriptorFlags = HUDDescriptorFlags,
+                           .FunctionLinks = HUDFunctionLinks})
