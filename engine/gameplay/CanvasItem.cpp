@@ -12,54 +12,72 @@ namespace
 {
 constexpr float ByteToUnit = 1.f / 255.f;
 
-// The tile's tint, made safe to multiply texels by: a negative or
-// not-a-number channel counts as 0, and no channel goes past the point where
-// every non-zero texel saturates.
-struct FTint
-{
-    float R;
-    float G;
-    float B;
-    float A;
-};
-
-float SafeChannel(float Channel)
-{
-    return Channel >= 0.f ? std::min(Channel, 255.f) : 0.f;
-}
-
-FTint MakeTint(const FLinearColor& Color)
-{
-    return {SafeChannel(Color.R), SafeChannel(Color.G), SafeChannel(Color.B), SafeChannel(Color.A)};
-}
-
 // Rounds a value from 0 to 255.
 uint8 ToByte(float Value)
 {
     return static_cast<uint8>(Value + 0.5f);
 }
 
-float TintedChannel(uint8 Texel, float Tint)
+// A tile's tint, made safe to multiply texels by: a negative or
+// not-a-number channel counts as 0, and what goes past full intensity
+// saturates.
+class FTint
 {
-    return std::min(static_cast<float>(Texel) * Tint, 255.f);
+public:
+    explicit FTint(const FLinearColor& Color)
+        : R(SafeChannel(Color.R)), G(SafeChannel(Color.G)), B(SafeChannel(Color.B)), A(SafeChannel(Color.A))
+    {}
+
+    float Red(uint8 Texel) const { return Scaled(Texel, R); }
+    float Green(uint8 Texel) const { return Scaled(Texel, G); }
+    float Blue(uint8 Texel) const { return Scaled(Texel, B); }
+    // From 0 to 1.
+    float Alpha(uint8 Texel) const { return std::min(static_cast<float>(Texel) * ByteToUnit * A, 1.f); }
+
+private:
+    // Past this every non-zero texel saturates.
+    static float SafeChannel(float Channel) { return Channel >= 0.f ? std::min(Channel, 255.f) : 0.f; }
+    static float Scaled(uint8 Texel, float Channel) { return std::min(static_cast<float>(Texel) * Channel, 255.f); }
+
+    float R;
+    float G;
+    float B;
+    float A;
+};
+
+// White, the usual tint, leaves texels as they are, with nothing to scale or
+// saturate.
+struct FWhiteTint
+{
+    float Red(uint8 Texel) const { return Texel; }
+    float Green(uint8 Texel) const { return Texel; }
+    float Blue(uint8 Texel) const { return Texel; }
+    float Alpha(uint8 Texel) const { return static_cast<float>(Texel) * ByteToUnit; }
+};
+
+template <class TTint>
+FColor TintedOpaque(FColor Texel, TTint Tint)
+{
+    return {ToByte(Tint.Red(Texel.R)), ToByte(Tint.Green(Texel.G)), ToByte(Tint.Blue(Texel.B)), 255};
 }
 
-FColor TintedOpaque(FColor Texel, const FTint& Tint)
-{
-    return {ToByte(TintedChannel(Texel.R, Tint.R)), ToByte(TintedChannel(Texel.G, Tint.G)),
-            ToByte(TintedChannel(Texel.B, Tint.B)), 255};
-}
-
+// Each blend writes the whole pixel in one store: byte stores may alias
+// anything, which would have every value read again after each.
 struct FOpaqueBlend
 {
-    void operator()(FColor& Pixel, FColor Texel, const FTint& Tint) const { Pixel = TintedOpaque(Texel, Tint); }
+    template <class TTint>
+    void operator()(FColor& Pixel, FColor Texel, TTint Tint) const
+    {
+        Pixel = TintedOpaque(Texel, Tint);
+    }
 };
 
 struct FMaskedBlend
 {
-    void operator()(FColor& Pixel, FColor Texel, const FTint& Tint) const
+    template <class TTint>
+    void operator()(FColor& Pixel, FColor Texel, TTint Tint) const
     {
-        if (static_cast<float>(Texel.A) * ByteToUnit * Tint.A >= 0.5f)
+        if (Tint.Alpha(Texel.A) >= 0.5f)
         {
             Pixel = TintedOpaque(Texel, Tint);
         }
@@ -68,14 +86,16 @@ struct FMaskedBlend
 
 struct FTranslucentBlend
 {
-    void operator()(FColor& Pixel, FColor Texel, const FTint& Tint) const
+    template <class TTint>
+    void operator()(FColor& Pixel, FColor Texel, TTint Tint) const
     {
-        const float Alpha = std::min(static_cast<float>(Texel.A) * ByteToUnit * Tint.A, 1.f);
+        const FColor Under = Pixel;
+        const float Alpha = Tint.Alpha(Texel.A);
         const float Keep = 1.f - Alpha;
-        Pixel.R = ToByte(TintedChannel(Texel.R, Tint.R) * Alpha + static_cast<float>(Pixel.R) * Keep);
-        Pixel.G = ToByte(TintedChannel(Texel.G, Tint.G) * Alpha + static_cast<float>(Pixel.G) * Keep);
-        Pixel.B = ToByte(TintedChannel(Texel.B, Tint.B) * Alpha + static_cast<float>(Pixel.B) * Keep);
-        Pixel.A = ToByte(255.f * Alpha + static_cast<float>(Pixel.A) * Keep);
+        Pixel = {ToByte(Tint.Red(Texel.R) * Alpha + static_cast<float>(Under.R) * Keep),
+                 ToByte(Tint.Green(Texel.G) * Alpha + static_cast<float>(Under.G) * Keep),
+                 ToByte(Tint.Blue(Texel.B) * Alpha + static_cast<float>(Under.B) * Keep),
+                 ToByte(255.f * Alpha + static_cast<float>(Under.A) * Keep)};
     }
 };
 
@@ -83,13 +103,17 @@ struct FTranslucentBlend
 // the texture repeats outside 0 to 1.
 int32 TexelIndex(double Coordinate, int32 Count)
 {
-    const double Index = std::floor(Coordinate * Count);
-    if (!std::isfinite(Index))
+    const double Scaled = Coordinate * Count;
+    if (Scaled >= 0.0 && Scaled < Count)
+    {
+        return static_cast<int32>(Scaled);
+    }
+    if (!std::isfinite(Scaled))
     {
         return 0;
     }
-    const double Wrapped = Index - std::floor(Index / Count) * Count;
-    return static_cast<int32>(std::clamp(Wrapped, 0.0, static_cast<double>(Count - 1)));
+    const double Wrapped = Scaled - std::floor(Scaled / Count) * Count;
+    return static_cast<int32>(std::clamp(std::floor(Wrapped), 0.0, static_cast<double>(Count - 1)));
 }
 
 // The first pixel whose centre lies at or past Edge, kept within 0 to Limit.
@@ -142,8 +166,8 @@ struct FTileFrame
 
 // An unturned tile covers whole runs of pixels, each row showing one texel
 // row and each column one texel column, so both are worked out once.
-template <class TBlend>
-void DrawAligned(const FTileFrame& Frame, const FTextureResource& Texture, const FTint& Tint, FCanvasImage& Image,
+template <class TTint, class TBlend>
+void DrawAligned(const FTileFrame& Frame, const FTextureResource& Texture, TTint Tint, FCanvasImage& Image,
                  TBlend Blend)
 {
     const int32 BeginX = FirstPixelFrom(Frame.X, Image.GetSizeX());
@@ -159,22 +183,37 @@ void DrawAligned(const FTileFrame& Frame, const FTextureResource& Texture, const
     {
         Columns[static_cast<size_t>(X - BeginX)] = Frame.Column(X + 0.5 - Frame.X, Texture);
     }
+    // A tile at the texture's own scale reads each texel row as a run.
+    const bool bTexelRun = std::adjacent_find(Columns.begin(), Columns.end(), [](int32 Left, int32 Right) {
+                               return Right != Left + 1;
+                           }) == Columns.end();
     for (int32 Y = BeginY; Y < EndY; ++Y)
     {
         const FColor* const Texels = Texture.GetRow(Frame.Row(Y + 0.5 - Frame.Y, Texture));
         FColor* const Pixels = Image.GetRow(Y) + BeginX;
-        for (size_t Index = 0; Index < Columns.size(); ++Index)
+        if (bTexelRun)
         {
-            Blend(Pixels[Index], Texels[Columns[Index]], Tint);
+            const FColor* const Run = Texels + Columns.front();
+            for (size_t Index = 0; Index < Columns.size(); ++Index)
+            {
+                Blend(Pixels[Index], Run[Index], Tint);
+            }
+        }
+        else
+        {
+            for (size_t Index = 0; Index < Columns.size(); ++Index)
+            {
+                Blend(Pixels[Index], Texels[Columns[Index]], Tint);
+            }
         }
     }
 }
 
 // A turned tile: each pixel of its bounding box is turned back into the
 // tile's own frame, where the same coverage rule applies.
-template <class TBlend>
-void DrawRotated(const FTileFrame& Frame, const FCanvasTileItem& Tile, const FTextureResource& Texture,
-                 const FTint& Tint, FCanvasImage& Image, TBlend Blend)
+template <class TTint, class TBlend>
+void DrawRotated(const FTileFrame& Frame, const FCanvasTileItem& Tile, const FTextureResource& Texture, TTint Tint,
+                 FCanvasImage& Image, TBlend Blend)
 {
     const double Radians = static_cast<double>(Tile.Rotation.Yaw) * (3.14159265358979323846 / 180.0);
     const double Cos = std::cos(Radians);
@@ -218,6 +257,19 @@ void DrawRotated(const FTileFrame& Frame, const FCanvasTileItem& Tile, const FTe
     }
 }
 
+template <class TTint, class TBlend>
+void DrawTileTinted(const FCanvasTileItem& Tile, const FTileFrame& Frame, TTint Tint, FCanvasImage& Image, TBlend Blend)
+{
+    if (Tile.Rotation.Yaw == 0.f)
+    {
+        DrawAligned(Frame, *Tile.Texture, Tint, Image, Blend);
+    }
+    else if (std::isfinite(Tile.Rotation.Yaw) && std::isfinite(Tile.PivotPoint.X) && std::isfinite(Tile.PivotPoint.Y))
+    {
+        DrawRotated(Frame, Tile, *Tile.Texture, Tint, Image, Blend);
+    }
+}
+
 template <class TBlend>
 void DrawTile(const FCanvasTileItem& Tile, FCanvasImage& Image, TBlend Blend)
 {
@@ -226,14 +278,13 @@ void DrawTile(const FCanvasTileItem& Tile, FCanvasImage& Image, TBlend Blend)
     {
         return;
     }
-    const FTint Tint = MakeTint(Tile.LinearColor);
-    if (Tile.Rotation.Yaw == 0.f)
+    if (Tile.LinearColor == FLinearColor::White)
     {
-        DrawAligned(Frame, *Tile.Texture, Tint, Image, Blend);
+        DrawTileTinted(Tile, Frame, FWhiteTint{}, Image, Blend);
     }
-    else if (std::isfinite(Tile.Rotation.Yaw) && std::isfinite(Tile.PivotPoint.X) && std::isfinite(Tile.PivotPoint.Y))
+    else
     {
-        DrawRotated(Frame, Tile, *Tile.Texture, Tint, Image, Blend);
+        DrawTileTinted(Tile, Frame, FTint(Tile.LinearColor), Image, Blend);
     }
 }
 } // namespace
