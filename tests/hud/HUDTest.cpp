@@ -210,6 +210,11 @@ struct FPlacementCase
     int32 Left, Top;
 };
 
+void PrintTo(const FPlacementCase& Case, std::ostream* Stream)
+{
+    *Stream << Case.Name;
+}
+
 // An odd size puts the corner at a half pixel, drawn as it is: the first
 // pixel covered is the one whose centre lies on the corner.
 const FPlacementCase PlacementCases[] = {

@@ -25,6 +25,11 @@ struct FBlendCase
     FColor Expected;
 };
 
+void PrintTo(const FBlendCase& Case, std::ostream* Stream)
+{
+    *Stream << Case.Name;
+}
+
 const FBlendCase BlendCases[] = {
     {"OpaqueReplacesAndIgnoresAlpha",
      SE_BLEND_OPAQUE,
@@ -120,6 +125,11 @@ struct FCoverageCase
     int32 BeginX, EndX, BeginY, EndY;
     int32 FirstTexelX = 0, FirstTexelY = 0;
 };
+
+void PrintTo(const FCoverageCase& Case, std::ostream* Stream)
+{
+    *Stream << Case.Name;
+}
 
 const FCoverageCase CoverageCases[] = {
     {"WholePixels", {2.f, 3.f}, 2, 6, 3, 7},
