@@ -183,28 +183,13 @@ void DrawAligned(const FTileFrame& Frame, const FTextureResource& Texture, TTint
     {
         Columns[static_cast<size_t>(X - BeginX)] = Frame.Column(X + 0.5 - Frame.X, Texture);
     }
-    // A tile at the texture's own scale reads each texel row as a run.
-    const bool bTexelRun = std::adjacent_find(Columns.begin(), Columns.end(), [](int32 Left, int32 Right) {
-                               return Right != Left + 1;
-                           }) == Columns.end();
     for (int32 Y = BeginY; Y < EndY; ++Y)
     {
         const FColor* const Texels = Texture.GetRow(Frame.Row(Y + 0.5 - Frame.Y, Texture));
         FColor* const Pixels = Image.GetRow(Y) + BeginX;
-        if (bTexelRun)
+        for (size_t Index = 0; Index < Columns.size(); ++Index)
         {
-            const FColor* const Run = Texels + Columns.front();
-            for (size_t Index = 0; Index < Columns.size(); ++Index)
-            {
-                Blend(Pixels[Index], Run[Index], Tint);
-            }
-        }
-        else
-        {
-            for (size_t Index = 0; Index < Columns.size(); ++Index)
-            {
-                Blend(Pixels[Index], Texels[Columns[Index]], Tint);
-            }
+            Blend(Pixels[Index], Texels[Columns[Index]], Tint);
         }
     }
 }
