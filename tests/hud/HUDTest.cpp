@@ -6,6 +6,7 @@
 #include "object/Function.h"
 #include "object/Property.h"
 #include "object/Stack.h"
+#include "support/TestClassPackage.h"
 #include "vuskHUD.h"
 
 #include <cstddef>
@@ -40,38 +41,19 @@ public:
 
 namespace
 {
-const TCHAR* GetHUDTestPackageName()
-{
-    return TEXT("/Script/HUDTests");
-}
+constexpr char HUDTestsPath[] = "/Script/HUDTests";
+constexpr FClassPackage HUDTestClassPackage = VuskTest::TTestClassPackage<HUDTestsPath>::Package;
 
-constexpr FPackageDescriptor HUDTestPackageDescriptor{"/Script/HUDTests", nullptr, 0, PKG_CompiledIn, 0, 0};
-UPackage* HUDTestPackage = nullptr;
-
-UPackage* BuildHUDTestPackage()
-{
-    if (!HUDTestPackage)
-    {
-        BuildPackageFromDescriptor(HUDTestPackage, HUDTestPackageDescriptor);
-    }
-    return HUDTestPackage;
-}
-
-constexpr FClassPackage HUDTestClassPackage{&GetHUDTestPackageName, &BuildHUDTestPackage};
-
-constexpr FIntPropertyDescriptor SizeXParm =
-    EngineIntProperty("SizeX", CPF_Parm, offsetof(FReceiveDrawHUDParms, SizeX));
-constexpr FIntPropertyDescriptor SizeYParm =
-    EngineIntProperty("SizeY", CPF_Parm, offsetof(FReceiveDrawHUDParms, SizeY));
-constexpr const FPropertyDescriptor* ReceiveDrawHUDParms[] = {&SizeYParm, &SizeXParm};
+// The override takes the event's parameters through the event, as a body
+// that content gives it does: its property chain is the event's.
 constexpr FFunctionDescriptor OwnReceiveDrawHUDDescriptor{&AsDependency<&AHUDWithDrawing::BuildReflectedClass>,
-                                                          nullptr,
+                                                          &AHUD::BuildReceiveDrawHUDFunction,
                                                           "ReceiveDrawHUD",
                                                           nullptr,
                                                           nullptr,
                                                           sizeof(FReceiveDrawHUDParms),
-                                                          ReceiveDrawHUDParms,
-                                                          static_cast<int32>(std::size(ReceiveDrawHUDParms)),
+                                                          nullptr,
+                                                          0,
                                                           EngineMemberObjectFlags,
                                                           FUNC_Native | FUNC_Event | FUNC_Public | FUNC_BlueprintEvent,
                                                           0,
@@ -84,18 +66,13 @@ constexpr FNameNativePtrPair HUDWithDrawingNatives[] = {{"ReceiveDrawHUD", &AHUD
 
 AHUDWithDrawing::AHUDWithDrawing() = default;
 
+// Called through ProcessEvent only, whose frame's locals are the event's
+// parameter block.
 void AHUDWithDrawing::ReceiveDrawHUDThunk(UObject* Context, FFrame& Stack, void*)
 {
-    int32 SizeX = 0;
-    Stack.StepCompiledIn(&SizeX);
-    int32 SizeY = 0;
-    Stack.StepCompiledIn(&SizeY);
-    if (Stack.Code)
-    {
-        ++Stack.Code;
-    }
+    const auto& Parms = *reinterpret_cast<const FReceiveDrawHUDParms*>(Stack.Locals);
     auto* const HUD = static_cast<AHUDWithDrawing*>(Context);
-    HUD->Received.emplace_back(SizeX, SizeY);
+    HUD->Received.emplace_back(Parms.SizeX, Parms.SizeY);
     if (HUD->Underlay)
     {
         FCanvasTileItem Tile(HUD->UnderlayPosition, HUD->Underlay, FLinearColor::White);
