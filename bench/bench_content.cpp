@@ -8,6 +8,7 @@
 //   which copies the finder's cached result, against BM_BaseHUDConstruct,
 //   the construction of a plain engine HUD; within 1.2 times.
 
+#include "BenchMain.h"
 #include "BenchProject.h"
 #include "gameplay/Canvas.h"
 #include "gameplay/Texture2D.h"
@@ -115,23 +116,9 @@ int main(int ArgumentCount, char** Arguments)
 {
     VuskBench::LoadProjectCollisionProfiles();
     ProcessNewlyLoadedUObjects();
-    // The program's own defaults come first, so that flags given on its
-    // command line override them; pairs interleave so that both see the
-    // same machine, and each reports its median over the repetitions.
-    char Repetitions[] = "--benchmark_repetitions=10";
-    char Interleaving[] = "--benchmark_enable_random_interleaving=true";
-    char AggregatesOnly[] = "--benchmark_display_aggregates_only=true";
-    char MinTime[] = "--benchmark_min_time=0.05";
-    std::vector<char*> Words{Arguments[0], Repetitions, Interleaving, AggregatesOnly, MinTime};
-    Words.insert(Words.end(), Arguments + 1, Arguments + ArgumentCount);
-    int WordCount = static_cast<int>(Words.size());
-    Words.push_back(nullptr);
-    benchmark::Initialize(&WordCount, Words.data());
-    if (benchmark::ReportUnrecognizedArguments(WordCount, Words.data()))
-    {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    // Pairs interleave, so that both see the same machine, and each reports
+    // its median over the repetitions.
+    return BenchMain::Run(ArgumentCount, Arguments,
+                          {"--benchmark_repetitions=10", "--benchmark_enable_random_interleaving=true",
+                           "--benchmark_report_aggregates_only=true", "--benchmark_min_time=0.05"});
 }
