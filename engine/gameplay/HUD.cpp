@@ -30,14 +30,13 @@ void AHUD::DrawHUD()
 
 void AHUD::ReceiveDrawHUD(int32 SizeX, int32 SizeY)
 {
-    static const FName EventName("ReceiveDrawHUD");
-    // A class that gives the event a body has a function of its own under
-    // the event's name, found before the base's.
-    UFunction* const Function = FindFunction(EventName);
-    if (Function && Function != BuildReceiveDrawHUDFunction())
+    static const FName EventName(TEXT("ReceiveDrawHUD"));
+    // The base declares the event without a body: a class that gives it one
+    // has a function of its own under the event's name, found first.
+    if (UFunction* const Event = FindFunction(EventName); Event && Event != BuildReceiveDrawHUDFunction())
     {
         FReceiveDrawHUDParms Parms{SizeX, SizeY};
-        ProcessEvent(Function, &Parms);
+        ProcessEvent(Event, &Parms);
     }
 }
 
