@@ -14,8 +14,10 @@ public:
     void DrawHUD() override;
 
 private:
-    UTexture2D* CrosshairTexture;
-
-    // The tests' way to the crosshair texture; defined only in the tests.
+    // Tests only.
     friend struct FvuskHUDTestAccess;
+
+    // The texture the lookup found, or empty. Not reflected: the lookup keeps
+    // it alive, in the root set.
+    UTexture2D* CrosshairTexture;
 };

@@ -7,6 +7,7 @@
 #include "object/Property.h"
 #include "object/Stack.h"
 #include "support/TestClassPackage.h"
+#include "support/vuskHUDTestAccess.h"
 #include "vuskHUD.h"
 
 #include <cstddef>
@@ -16,11 +17,6 @@
 using VuskTest::CoordinateTexel;
 using VuskTest::CoordinateTexels;
 using VuskTest::FirstPixelMismatch;
-
-struct FvuskHUDTestAccess
-{
-    static void SetCrosshairTexture(AvuskHUD* HUD, UTexture2D* Texture) { HUD->CrosshairTexture = Texture; }
-};
 
 // A crosshair HUD whose class gives ReceiveDrawHUD a body, as a class made
 // from content would: it keeps the sizes it is given and, when it has an
@@ -101,7 +97,7 @@ protected:
     {
         AHUDWithDrawing* const HUD = Make<AHUDWithDrawing>();
         HUD->Canvas = Canvas;
-        FvuskHUDTestAccess::SetCrosshairTexture(HUD, Crosshair);
+        FvuskHUDTestAccess::SetCrosshairTexture(*HUD, Crosshair);
         return HUD;
     }
 
@@ -273,7 +269,7 @@ TEST_F(HUDTest, AHUDWhoseClassHasNoBodyForTheEventDrawsTheCrosshairAlone)
     UCanvas* const Canvas = MakeCanvas(1920, 1080);
     AvuskHUD* const HUD = Make<AvuskHUD>();
     HUD->Canvas = Canvas;
-    FvuskHUDTestAccess::SetCrosshairTexture(HUD, MakeCrosshair());
+    FvuskHUDTestAccess::SetCrosshairTexture(*HUD, MakeCrosshair());
     RunFrame(HUD);
     EXPECT_EQ(Canvas->GetImage().GetPixel(991, 591), CoordinateTexel(31, 31));
     EXPECT_EQ(Canvas->GetImage().GetPixel(959, 560), UCanvas::ClearColor);
