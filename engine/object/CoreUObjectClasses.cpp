@@ -39,6 +39,7 @@ IMPLEMENT_REFLECTED_CLASS(UScriptStruct, CoreUObjectClassPackage, CoreClassParam
 IMPLEMENT_REFLECTED_CLASS(UPackage, CoreUObjectClassPackage, CoreClassParams)
 IMPLEMENT_REFLECTED_CLASS(UProperty, CoreUObjectClassPackage, CoreClassParams)
 IMPLEMENT_REFLECTED_CLASS(UFloatProperty, CoreUObjectClassPackage, CoreClassParams)
+IMPLEMENT_REFLECTED_CLASS(UIntProperty, CoreUObjectClassPackage, CoreClassParams)
 IMPLEMENT_REFLECTED_CLASS(UBoolProperty, CoreUObjectClassPackage, CoreClassParams)
 IMPLEMENT_REFLECTED_CLASS(UObjectProperty, CoreUObjectClassPackage, CoreClassParams)
 IMPLEMENT_REFLECTED_CLASS(UClassProperty, CoreUObjectClassPackage, CoreClassParams)

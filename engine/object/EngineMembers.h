@@ -13,6 +13,11 @@ constexpr FFloatPropertyDescriptor EngineFloatProperty(const char* Name, EProper
     return {{Name, nullptr, Flags, EPropertyGenFlags::Float, EngineMemberObjectFlags, 1}, Offset};
 }
 
+constexpr FIntPropertyDescriptor EngineIntProperty(const char* Name, EPropertyFlags Flags, int32 Offset)
+{
+    return {{Name, nullptr, Flags, EPropertyGenFlags::Int, EngineMemberObjectFlags, 1}, Offset};
+}
+
 constexpr FBoolPropertyDescriptor EngineBoolProperty(const char* Name, EPropertyFlags Flags, SIZE_T SizeOfOuter,
                                                      void (*SetBit)(void*))
 {

@@ -5,6 +5,7 @@
 #include "object/EngineMembers.h"
 #include "object/Function.h"
 #include "object/Stack.h"
+#include "support/TestClassPackage.h"
 #include "vuskCharacter.h"
 #include "world/Actor.h"
 #include "world/CoreStructs.h"
@@ -33,24 +34,8 @@ void TakeSnapshot(const std::string& Event)
                            UObject::GetOrRegisterClass()->GetDefaultObject(false) != nullptr});
 }
 
-const TCHAR* GetTestPackageName()
-{
-    return TEXT("/Script/ObjectTests");
-}
-
-constexpr FPackageDescriptor TestPackageDescriptor{"/Script/ObjectTests", nullptr, 0, PKG_CompiledIn, 0, 0};
-UPackage* TestPackage = nullptr;
-
-UPackage* BuildTestPackage()
-{
-    if (!TestPackage)
-    {
-        BuildPackageFromDescriptor(TestPackage, TestPackageDescriptor);
-    }
-    return TestPackage;
-}
-
-constexpr FClassPackage TestClassPackage{&GetTestPackageName, &BuildTestPackage};
+constexpr char TestPackagePath[] = "/Script/ObjectTests";
+constexpr FClassPackage TestClassPackage = VuskTest::TTestClassPackage<TestPackagePath>::Package;
 
 // The probes' entries in the compiled-in lists build them through this, so
 // that each records the moment of its own build.

@@ -6,4 +6,5 @@
 struct FvuskHUDTestAccess
 {
     static UTexture2D* GetCrosshairTexture(const AvuskHUD& HUD) { return HUD.CrosshairTexture; }
+    static void SetCrosshairTexture(AvuskHUD& HUD, UTexture2D* Texture) { HUD.CrosshairTexture = Texture; }
 };
