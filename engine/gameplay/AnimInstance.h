@@ -39,7 +39,8 @@ public:
 struct FMontagePlayRecord
 {
     TWeakObjectPtr<UWorld> World;
-    // The world's step under way (0 before the first, or without a world).
+    // The step under way in the world (the last one between steps, 0 before
+    // the first or without a world).
     uint64 Step = 0;
     TWeakObjectPtr<UAnimInstance> AnimInstance;
     TWeakObjectPtr<UAnimMontage> Montage;

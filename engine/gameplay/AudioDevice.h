@@ -14,7 +14,8 @@ class UWorld;
 struct FSoundPlayRecord
 {
     TWeakObjectPtr<UWorld> World;
-    // The world's step under way (0 before the first).
+    // The step under way in the world (the last one between steps, 0 before
+    // the first).
     uint64 Step = 0;
     TWeakObjectPtr<USoundBase> Sound;
     FVector Location;

@@ -12,7 +12,8 @@ class UWorld;
 struct FSpawnRecord
 {
     TWeakObjectPtr<UWorld> World;
-    // The world's step under way (0 before the first).
+    // The step under way in the world (the last one between steps, 0 before
+    // the first).
     uint64 Step = 0;
     TWeakObjectPtr<UClass> Class;
     // Where the caller asked for it; the actor may have been moved to a free place.
