@@ -1,4 +1,5 @@
 // The object model's own classes, registered and built like every other.
+#include "object/BlueprintGeneratedClass.h"
 #include "object/CoreUObjectPackage.h"
 #include "object/Function.h"
 #include "object/GCObject.h"
@@ -34,6 +35,7 @@ IMPLEMENT_REFLECTED_CLASS(UObject, CoreUObjectClassPackage, CoreClassParams)
 IMPLEMENT_REFLECTED_CLASS(UField, CoreUObjectClassPackage, CoreClassParams)
 IMPLEMENT_REFLECTED_CLASS(UStruct, CoreUObjectClassPackage, CoreClassParams)
 IMPLEMENT_REFLECTED_CLASS(UClass, CoreUObjectClassPackage, CoreClassParams)
+IMPLEMENT_REFLECTED_CLASS(UBlueprintGeneratedClass, CoreUObjectClassPackage, CoreClassParams)
 IMPLEMENT_REFLECTED_CLASS(UFunction, CoreUObjectClassPackage, CoreClassParams)
 IMPLEMENT_REFLECTED_CLASS(UScriptStruct, CoreUObjectClassPackage, CoreClassParams)
 IMPLEMENT_REFLECTED_CLASS(UPackage, CoreUObjectClassPackage, CoreClassParams)

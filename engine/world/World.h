@@ -47,7 +47,8 @@ public:
     UWorld();
     ~UWorld() override;
 
-    // The new actor, or none when the spawn was refused.
+    // The new actor, or none when the spawn was refused. Every call is told
+    // to the spawn journal (FSpawnJournal), refused or not.
     AActor* SpawnActor(UClass* Class, const FVector* Location = nullptr, const FRotator* Rotation = nullptr,
                        const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
     template <class T>
@@ -98,6 +99,8 @@ private:
         std::vector<UActorComponent*> Components;
     };
 
+    AActor* SpawnActorUnrecorded(UClass* Class, const FVector& Location, const FRotator& Rotation,
+                                 const FActorSpawnParameters& SpawnParameters);
     bool FindSpawnLocation(const AActor& Defaults, ESpawnActorCollisionHandlingMethod Method, const FRotator& Rotation,
                            FVector& InOutLocation);
     void RunPhase(EWorldStepPhase Phase);

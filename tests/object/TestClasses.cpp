@@ -1,6 +1,7 @@
 #include "TestClasses.h"
 
 #include "ObjectTestSupport.h"
+#include "gameplay/SkeletalMeshComponent.h"
 #include "object/ClassDefinition.h"
 #include "object/EngineMembers.h"
 #include "object/Function.h"
@@ -253,3 +254,61 @@ constexpr const FPropertyDescriptor* ConstructionProbeProperties[] = {&InnerProp
 } // namespace
 
 IMPLEMENT_REFLECTED_CLASS(UConstructionProbe, TestClassPackage, {.Properties = ConstructionProbeProperties})
+
+// The base of content classes.
+
+AContentBaseProbe::AContentBaseProbe()
+{
+    Arms = CreateDefaultSubobject<USkeletalMeshComponent>(TEXT("Arms"));
+    RootComponent = Arms;
+}
+
+void AContentBaseProbe::BeginPlay()
+{
+    Super::BeginPlay();
+    Events.push_back("begin play");
+}
+
+template <>
+struct TClassReflection<AContentBaseProbe>
+{
+    using T = AContentBaseProbe;
+    static constexpr FObjectPropertyDescriptor Arms =
+        EngineObjectProperty("Arms", CPF_ExportObject | CPF_InstancedReference | CPF_NativeAccessSpecifierPrivate,
+                             offsetof(T, Arms), &USkeletalMeshComponent::GetOrRegisterClass);
+    static constexpr FClassPropertyDescriptor SpawnClass =
+        EngineClassProperty("SpawnClass", CPF_Edit, offsetof(T, SpawnClass), &AActor::GetOrRegisterClass);
+    static constexpr FObjectPropertyDescriptor Held =
+        EngineObjectProperty("Held", CPF_Edit, offsetof(T, Held), &UObject::GetOrRegisterClass);
+    static constexpr FStructPropertyDescriptor Offset =
+        EngineStructProperty("Offset", CPF_Edit, offsetof(T, Offset), &TBaseStructure<FVector>::Get);
+    static constexpr FBoolPropertyDescriptor bFlag =
+        EngineBoolProperty("bFlag", CPF_Edit, sizeof(T), &SetWholeBool<offsetof(T, bFlag)>);
+    static constexpr FFloatPropertyDescriptor TurnRate =
+        EngineFloatProperty("TurnRate", CPF_Edit, offsetof(T, TurnRate));
+    static constexpr const FPropertyDescriptor* Properties[] = {&Arms, &SpawnClass, &Held, &Offset, &bFlag, &TurnRate};
+
+    static constexpr FStructPropertyDescriptor OffsetParm = EngineStructProperty(
+        "Offset", CPF_Parm, offsetof(T::FReceiveOffsetParms, Offset), &TBaseStructure<FVector>::Get);
+    static constexpr const FPropertyDescriptor* ReceiveOffsetParms[] = {&OffsetParm};
+    static constexpr FFunctionDescriptor ReceiveOffset =
+        EngineEventFunction(&AsDependency<&T::BuildReflectedClass>, "ReceiveOffset", FUNC_Public,
+                            sizeof(T::FReceiveOffsetParms), ReceiveOffsetParms);
+    static constexpr FClassFunctionLink Functions[] = {{&T::BuildReceiveOffsetFunction, "ReceiveOffset"}};
+    static inline UFunction* ReceiveOffsetFunction = nullptr;
+};
+
+UFunction* AContentBaseProbe::BuildReceiveOffsetFunction()
+{
+    using FReflection = TClassReflection<AContentBaseProbe>;
+    if (!FReflection::ReceiveOffsetFunction)
+    {
+        BuildFunctionFromDescriptor(FReflection::ReceiveOffsetFunction, FReflection::ReceiveOffset);
+    }
+    return FReflection::ReceiveOffsetFunction;
+}
+
+IMPLEMENT_REFLECTED_CLASS(AContentBaseProbe, TestClassPackage,
+                          {.DescriptorFlags = EngineClassDescriptorFlags,
+                           .Properties = TClassReflection<AContentBaseProbe>::Properties,
+                           .FunctionLinks = TClassReflection<AContentBaseProbe>::Functions})
