@@ -8,7 +8,7 @@ set(VUSK_TEST_SHUFFLE_SEED 20231 CACHE STRING "Seed of the shuffled whole-progra
 
 # One test program per area folder; every test carries its area as label.
 # The module's own cases have a folder of their own beside the engine's areas.
-set(VUSK_TEST_AREAS core object world gameplay content module e2e)
+set(VUSK_TEST_AREAS core object world gameplay character content module e2e)
 foreach(area IN LISTS VUSK_TEST_AREAS)
   file(GLOB area_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${area}/*.cpp)
   if(NOT area_tests)
