@@ -7,7 +7,8 @@ enable_testing()
 set(VUSK_TEST_SHUFFLE_SEED 20231 CACHE STRING "Seed of the shuffled whole-program test runs")
 
 # One test program per area folder; every test carries its area as label.
-# The module's own cases have a folder of their own beside the engine's areas.
+# The module's own cases have a folder of their own beside the engine's areas,
+# and so do the character's (its movement in a running world): label character.
 set(VUSK_TEST_AREAS core object world gameplay character content module e2e)
 foreach(area IN LISTS VUSK_TEST_AREAS)
   file(GLOB area_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${area}/*.cpp)

@@ -130,11 +130,12 @@ bool UCharacterMovementComponent::DoJump()
 
 void UCharacterMovementComponent::TickComponent(float DeltaTime)
 {
+    // Taken every step, moving or not, so that input never piles up.
+    const FVector Input = TakeMovementInput();
     if (!CanMove() || !(DeltaTime > 0.f))
     {
         return;
     }
-    const FVector Input = TakeMovementInput();
     if (!IsFiniteVector(Velocity))
     {
         Velocity = FVector::ZeroVector;

@@ -111,32 +111,13 @@ bool UCharacterMovementComponent::IsLandingHit(const FHitResult& Hit) const
     return Hit.bBlockingHit && Velocity.Z <= 0.f && IsOnLowerHemisphere(Hit) && FindWalkableFace(Hit, Face);
 }
 
-// A small probe swept straight down through the scene, as the capsule's
-// queries see it; false when it starts inside something or meets nothing.
+// A small probe swept straight down through the scene, meeting what the
+// capsule would; false when it starts inside something or meets nothing.
 bool UCharacterMovementComponent::ProbeDown(const FVector& Top, const FVector& Bottom, FHitResult& OutHit) const
 {
-    const Engine::Detail::FPhysicsBody* const Body = UpdatedComponent->BodyInstance.GetPhysicsBody();
-    Engine::Detail::FPhysicsHit Face;
-    if (!Body || !Body->GetScene() ||
-        !Body->GetScene()->SweepSingle(FCollisionShape::MakeSphere(ProbeRadius), FQuat::Identity, Top, Bottom,
-                                       Engine::Detail::FCollisionQuery::ForBody(*Body), Face) ||
-        Face.bStartPenetrating)
-    {
-        return false;
-    }
-    UPrimitiveComponent* const Other = static_cast<UPrimitiveComponent*>(Face.Body->GetUserData());
-    OutHit = FHitResult();
-    OutHit.bBlockingHit = true;
-    OutHit.Time = Face.Time;
-    OutHit.Location = Face.Location;
-    OutHit.ImpactPoint = Face.ImpactPoint;
-    OutHit.Normal = Face.Normal;
-    OutHit.ImpactNormal = Face.ImpactNormal;
-    OutHit.TraceStart = Top;
-    OutHit.TraceEnd = Bottom;
-    OutHit.Component = Other;
-    OutHit.Actor = Other ? Other->GetOwner() : nullptr;
-    return true;
+    return UpdatedComponent->SweepComponent(OutHit, Top, Bottom, FQuat::Identity,
+                                            FCollisionShape::MakeSphere(ProbeRadius)) &&
+           !OutHit.bStartPenetrating;
 }
 
 // The walkable face the hit touched: the contact itself when its normal is

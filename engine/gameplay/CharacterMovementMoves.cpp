@@ -57,8 +57,7 @@ bool UCharacterMovementComponent::MoveOutOf(const FHitResult& Hit)
     {
         return true;
     }
-    const FVector Normal =
-        IsMovingOnGround() ? HorizontalNormal(Hit.ImpactNormal) : Hit.ImpactNormal.GetSafeNormal();
+    const FVector Normal = IsMovingOnGround() ? HorizontalNormal(Hit.ImpactNormal) : Hit.ImpactNormal.GetSafeNormal();
     if (Normal.IsNearlyZero())
     {
         return false;

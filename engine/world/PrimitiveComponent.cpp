@@ -140,19 +140,17 @@ void UPrimitiveComponent::SyncComponentToPhysics()
     SetComponentToWorld(FTransform(Simulated.GetRotation(), Simulated.GetLocation(), GetComponentScale()), false);
 }
 
-bool UPrimitiveComponent::SweepComponent(FHitResult& OutHit, const FVector& Start, const FVector& End,
-                                         const FQuat& Rotation) const
+namespace
 {
-    OutHit = FHitResult();
-    OutHit.TraceStart = Start;
-    OutHit.TraceEnd = End;
+// The component's body when it is in a scene and answers queries.
+const Engine::Detail::FPhysicsBody* QueryingBody(const FBodyInstance& BodyInstance)
+{
     const Engine::Detail::FPhysicsBody* const Body = BodyInstance.GetPhysicsBody();
-    Engine::Detail::FPhysicsHit PhysicsHit;
-    if (!Body || !Body->GetScene() || !CollisionEnabledHasQuery(BodyInstance.CollisionEnabled) ||
-        !Body->GetScene()->SweepSingle(*Body, Start, End, Rotation, PhysicsHit))
-    {
-        return false;
-    }
+    return Body && Body->GetScene() && CollisionEnabledHasQuery(BodyInstance.CollisionEnabled) ? Body : nullptr;
+}
+
+bool ToBlockingHit(const Engine::Detail::FPhysicsHit& PhysicsHit, FHitResult& OutHit)
+{
     UPrimitiveComponent* const Other = static_cast<UPrimitiveComponent*>(PhysicsHit.Body->GetUserData());
     OutHit.bBlockingHit = true;
     OutHit.bStartPenetrating = PhysicsHit.bStartPenetrating;
@@ -167,14 +165,43 @@ bool UPrimitiveComponent::SweepComponent(FHitResult& OutHit, const FVector& Star
     return true;
 }
 
+FHitResult NoHit(const FVector& Start, const FVector& End)
+{
+    FHitResult Hit;
+    Hit.TraceStart = Start;
+    Hit.TraceEnd = End;
+    return Hit;
+}
+} // namespace
+
+bool UPrimitiveComponent::SweepComponent(FHitResult& OutHit, const FVector& Start, const FVector& End,
+                                         const FQuat& Rotation) const
+{
+    OutHit = NoHit(Start, End);
+    const Engine::Detail::FPhysicsBody* const Body = QueryingBody(BodyInstance);
+    Engine::Detail::FPhysicsHit PhysicsHit;
+    return Body && Body->GetScene()->SweepSingle(*Body, Start, End, Rotation, PhysicsHit) &&
+           ToBlockingHit(PhysicsHit, OutHit);
+}
+
+bool UPrimitiveComponent::SweepComponent(FHitResult& OutHit, const FVector& Start, const FVector& End,
+                                         const FQuat& Rotation, const FCollisionShape& Shape) const
+{
+    OutHit = NoHit(Start, End);
+    const Engine::Detail::FPhysicsBody* const Body = QueryingBody(BodyInstance);
+    Engine::Detail::FPhysicsHit PhysicsHit;
+    return Body &&
+           Body->GetScene()->SweepSingle(Shape, Rotation, Start, End, Engine::Detail::FCollisionQuery::ForBody(*Body),
+                                         PhysicsHit) &&
+           ToBlockingHit(PhysicsHit, OutHit);
+}
+
 bool UPrimitiveComponent::MoveComponentImpl(const FVector& Delta, const FQuat& NewRotation, bool bSweep,
                                             FHitResult* OutHit)
 {
     const FVector Start = GetComponentLocation();
     const FVector End = Start + Delta;
-    FHitResult Hit;
-    Hit.TraceStart = Start;
-    Hit.TraceEnd = End;
+    FHitResult Hit = NoHit(Start, End);
     const bool bBlocked = bSweep && SweepComponent(Hit, Start, End, NewRotation);
     SetWorldLocationAndRotation(bBlocked ? Hit.Location : End, NewRotation);
     if (OutHit)
