@@ -51,12 +51,12 @@ ACharacter* UCharacterMovementComponent::GetCharacterOwner() const
 
 void UCharacterMovementComponent::InitializeComponent()
 {
-    if (!UpdatedComponent)
+    // Only a component of its own actor: one copied from elsewhere (a class
+    // default's) is not this character's to move.
+    const AActor* const Owner = GetOwner();
+    if (!UpdatedComponent || UpdatedComponent->GetOwner() != Owner)
     {
-        if (const AActor* const Owner = GetOwner())
-        {
-            UpdatedComponent = Cast<UPrimitiveComponent>(Owner->GetRootComponent());
-        }
+        UpdatedComponent = Owner ? Cast<UPrimitiveComponent>(Owner->GetRootComponent()) : nullptr;
     }
     if (!UpdatedComponent)
     {

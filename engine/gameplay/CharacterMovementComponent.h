@@ -108,8 +108,9 @@ public:
     // Steepest floor the character walks on, degrees from level.
     float WalkableFloorAngle = 44.765f;
     // Force with which the character pushes a simulating body that blocks
-    // it, in kg·cm/s² (200000 is 2000 N), applied along the walk while the
-    // body moves away slower than MaxWalkSpeed.
+    // it, in kg·cm/s² (200000 is 2000 N: a crate of 100 kg slides, a cube
+    // of water a metre across does not), across the ground through the
+    // body's centre, never so hard that it moves away faster than MaxWalkSpeed.
     float PushForce = 200000.f;
 
 private:
