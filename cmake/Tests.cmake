@@ -7,10 +7,11 @@ enable_testing()
 set(VUSK_TEST_SHUFFLE_SEED 20231 CACHE STRING "Seed of the shuffled whole-program test runs")
 
 # One test program per area folder; every test carries its area as label.
-# The module's own cases have a folder of their own beside the engine's areas;
-# the HUD's and the game mode's constructors have one each, since each program
-# starts with the content its class default objects look up.
-set(VUSK_TEST_AREAS core object world gameplay content hud gamemode module e2e)
+# The module's own cases have a folder of their own beside the engine's areas,
+# and so do the character's (label character); the HUD's and the game mode's
+# constructors have one each, since each program starts with the content its
+# class default objects look up.
+set(VUSK_TEST_AREAS core object world gameplay character content hud gamemode module e2e)
 foreach(area IN LISTS VUSK_TEST_AREAS)
   file(GLOB area_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${area}/*.cpp)
   if(NOT area_tests)
