@@ -12,28 +12,35 @@ APlayerController* FInputDevice::GetController() const
 
 bool FInputDevice::KeyDown(const FKey& Key)
 {
+    APlayerController* const Target = Controller.Get();
+    if (!Target)
+    {
+        return false;
+    }
     if (Key == EKeys::LeftMouseButton && UInputSettings::GetInputSettings()->bUseMouseForTouch)
     {
-        if (bMouseTouchHeld)
+        if (!bMouseTouchHeld)
         {
-            return true;
+            bMouseTouchHeld = Target->InputTouch(ETouchIndex::Touch1, ETouchType::Began, CursorLocation);
         }
-        bMouseTouchHeld = Touch(ETouchIndex::Touch1, ETouchType::Began, CursorLocation);
         return bMouseTouchHeld;
     }
-    APlayerController* const Target = Controller.Get();
-    return Target && Target->InputKey(Key, IE_Pressed);
+    return Target->InputKey(Key, IE_Pressed);
 }
 
 bool FInputDevice::KeyUp(const FKey& Key)
 {
+    APlayerController* const Target = Controller.Get();
+    if (!Target)
+    {
+        return false;
+    }
     if (Key == EKeys::LeftMouseButton && bMouseTouchHeld)
     {
         bMouseTouchHeld = false;
-        return Touch(ETouchIndex::Touch1, ETouchType::Ended, CursorLocation);
+        return Target->InputTouch(ETouchIndex::Touch1, ETouchType::Ended, CursorLocation);
     }
-    APlayerController* const Target = Controller.Get();
-    return Target && Target->InputKey(Key, IE_Released);
+    return Target->InputKey(Key, IE_Released);
 }
 
 bool FInputDevice::SetAxis(const FKey& Key, float Value)

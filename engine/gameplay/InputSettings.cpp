@@ -19,7 +19,9 @@ UInputSettings* UInputSettings::GetInputSettings()
 
 namespace
 {
-void SetUseMouseForTouch(void* Object)
+// The reflection finds the flag by setting it in zero-filled memory, which
+// holds no object yet.
+__attribute__((no_sanitize("vptr"))) void SetUseMouseForTouch(void* Object)
 {
     static_cast<UInputSettings*>(Object)->bUseMouseForTouch = true;
 }
