@@ -3,6 +3,7 @@
 // What the benchmarks take from the project itself (the source tree's
 // project/, whose path the build hands in).
 #include "core/Config.h"
+#include "gameplay/InputConfig.h"
 #include "world/collision/CollisionProfile.h"
 
 #include <cstdio>
@@ -24,5 +25,20 @@ inline void LoadProjectCollisionProfiles()
         std::exit(1);
     }
     FCollisionProfiles::Get().Load(File);
+}
+
+// The project's input mappings and look scales, which the input settings'
+// and the player controller's default objects take as they are made.
+inline void LoadProjectInputSettings()
+{
+    FConfigFile File;
+    File.Load(FString(std::string_view(VUSK_PROJECT_INPUT_CONFIG)));
+    if (!File.WasFound())
+    {
+        std::fprintf(stderr, "%s: not found; the benchmarks need the project's input mappings\n",
+                     VUSK_PROJECT_INPUT_CONFIG);
+        std::exit(1);
+    }
+    FInputConfig::SetLoaded(FInputConfig::Read(File));
 }
 } // namespace VuskBench

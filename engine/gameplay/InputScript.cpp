@@ -72,10 +72,20 @@ FFault ParseNumber(std::string_view Word, const TCHAR* What, float& Out)
     return std::nullopt;
 }
 
-FFault ParseKnownKey(std::string_view Word, FKey& Out)
+// A key the engine knows, an axis for an axis line and a button otherwise.
+FFault ParseKnownKey(std::string_view Word, bool bAxis, FKey& Out)
 {
     Out = EKeys::FromName(FName(FString(Word)));
-    return Out.IsValid() ? std::nullopt : FFault(TEXT("unknown key name ") + Quoted(Word));
+    if (!Out.IsValid())
+    {
+        return TEXT("unknown key name ") + Quoted(Word);
+    }
+    if (Out.IsAxis() != bAxis)
+    {
+        return Out.ToString() + (bAxis ? TEXT(" is a button, not an axis; press it with a key line")
+                                       : TEXT(" is an axis; give it a value with an axis line"));
+    }
+    return std::nullopt;
 }
 
 // key <Key> down|up
@@ -86,13 +96,9 @@ FFault ParseKeyEvent(FWords Arguments, FInputScriptEvent& Event)
         return Fault(TEXT("key takes a key name, then down or up"));
     }
     Event.Kind = FInputScriptEvent::EKind::Key;
-    if (FFault Bad = ParseKnownKey(Arguments[0], Event.Key))
+    if (FFault Bad = ParseKnownKey(Arguments[0], false, Event.Key))
     {
         return Bad;
-    }
-    if (Event.Key.IsAxis())
-    {
-        return Event.Key.ToString() + TEXT(" is an axis; give it a value with an axis line");
     }
     if (Arguments[1] != "down" && Arguments[1] != "up")
     {
@@ -110,13 +116,9 @@ FFault ParseAxisEvent(FWords Arguments, FInputScriptEvent& Event)
         return Fault(TEXT("axis takes a key name, then a value"));
     }
     Event.Kind = FInputScriptEvent::EKind::Axis;
-    if (FFault Bad = ParseKnownKey(Arguments[0], Event.Key))
+    if (FFault Bad = ParseKnownKey(Arguments[0], true, Event.Key))
     {
         return Bad;
-    }
-    if (!Event.Key.IsAxis())
-    {
-        return Event.Key.ToString() + TEXT(" is a button, not an axis; press it with a key line");
     }
     return ParseNumber(Arguments[1], TEXT("value"), Event.Value);
 }
@@ -205,7 +207,8 @@ private:
     int32 Count = 0;
 };
 
-// The line without its end of line, or a fault for what no text line holds.
+// What no line of text holds: more than MaxLineLength bytes, or a control
+// character other than a tab.
 FFault CheckLineShape(std::string_view Line)
 {
     if (Line.size() > static_cast<size_t>(FInputScript::MaxLineLength))
@@ -285,13 +288,17 @@ private:
             Faults.Add(LineNumber, FString(TEXT("an event must follow the step number")));
             return;
         }
-        const std::string_view Word = Words[1];
-        const FWords Arguments = FWords(Words).subspan(2);
-        if (Word == "end")
+        if (Words[1] == "end")
         {
-            ReadEnd(LineNumber, Event.Step, Arguments);
+            ReadEnd(LineNumber, Event.Step, FWords(Words).subspan(2));
             return;
         }
+        ReadEvent(Words[1], FWords(Words).subspan(2), Event);
+    }
+
+    void ReadEvent(std::string_view Word, FWords Arguments, FInputScriptEvent& Event)
+    {
+        const int32 LineNumber = Event.Line;
         for (const FEventWord& Kind : EventWords)
         {
             if (Kind.Word == Word)
@@ -323,7 +330,7 @@ private:
     FFault ReadStep(std::string_view Word, uint64& Out)
     {
         const bool bDigitsOnly = Word.find_first_not_of("0123456789") == std::string_view::npos;
-        const auto [End, Error] = std::from_chars(Word.data(), Word.data() + Word.size(), Out);
+        const std::errc Error = std::from_chars(Word.data(), Word.data() + Word.size(), Out).ec;
         if (!bDigitsOnly || Error == std::errc::invalid_argument)
         {
             return TEXT("expected a step number, found ") + Quoted(Word);
@@ -338,7 +345,6 @@ private:
                                    static_cast<unsigned long long>(Out), static_cast<unsigned long long>(PreviousStep),
                                    PreviousLine);
         }
-        (void)End;
         PreviousStep = Out;
         PreviousLine = CurrentLine;
         return std::nullopt;
