@@ -21,9 +21,10 @@ class UInputComponent;
 //     that went down is IE_Pressed, one that went up IE_Released: each goes
 //     to the action bindings of that key event whose action a mapping ties
 //     to the key. A touch goes to the touch bindings of its event (Began is
-//     IE_Pressed, Moved IE_Repeat, Ended IE_Released) with its finger and
-//     location. The components are taken top of the stack first, and within
-//     one component the matching bindings in list order.
+//     IE_Pressed, Moved IE_Repeat, Ended IE_Released; Stationary goes
+//     nowhere) with its finger and location. The components are taken top
+//     of the stack first, and within one component the matching bindings
+//     in list order.
 //  2. Every axis binding, component by component from the top, in list
 //     order, with the axis value of this step, zero included: the sum, over
 //     the axis mappings of the binding's axis name, of the key's value times
@@ -34,7 +35,8 @@ class UInputComponent;
 // A component one of whose bindings took an event, or read a key for an
 // axis, with bConsumeInput set keeps that event or key from the components
 // below it. A binding is called only while its handler is safe to execute
-// (its object lives); one whose object is gone is passed over. Events that
+// (its object lives); one whose object is gone is passed over. The world
+// has no pause, so bExecuteWhenPaused changes nothing here. Events that
 // a handler causes wait for the next step. Nothing here allocates in a step
 // unless the events of one step outnumber every step's before.
 class UPlayerInput : public UObject
