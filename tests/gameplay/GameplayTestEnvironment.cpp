@@ -1,5 +1,5 @@
-// The gameplay tests need the project's collision profiles before the class
-// default objects are made.
+// The gameplay tests need the project's collision profiles and input
+// settings before the class default objects are made.
 #include "support/GameStartup.h"
 
 namespace
