@@ -105,7 +105,7 @@ void APawn::PawnClientRestart()
     SetupPlayerInputComponent(InputComponent);
     if (InputComponent)
     {
-        BindDeclaredInputActions(*InputComponent, *this, GetDeclaredInputActions(GetClass()));
+        BindDeclaredInputActions(*InputComponent, *this, UBlueprintGeneratedClass::GetInputActionEventsOf(GetClass()));
     }
 }
 

@@ -250,7 +250,7 @@ TEST_F(InputBindingTest, ContentFunctionsBindByNameAndOnlyTheirShapeRuns)
     AInputTestPawn* const Pawn = MakePawn();
     UInputTestTarget* const Target = NewObject<UInputTestTarget>(Pawn);
     UInputComponent& Component = *Pawn->InputComponent;
-    const FDeclaredInputAction Declared[] = {
+    const FInputActionEventDeclaration Declared[] = {
         {FName("Fire"), IE_Pressed, false, true, FName("OnAction")},
         {FName("Fire"), IE_Released, true, false, FName("OnValue")},
         {FName("Jump"), IE_Pressed, true, false, FName("NoSuchFunction")},
@@ -264,7 +264,7 @@ TEST_F(InputBindingTest, ContentFunctionsBindByNameAndOnlyTheirShapeRuns)
         const FInputActionBinding& Binding = Component.ActionBindings[Index + 1];
         SCOPED_TRACE(Index);
         EXPECT_EQ(Binding.ActionName, Declared[Index].ActionName);
-        EXPECT_EQ(Binding.KeyEvent, Declared[Index].KeyEvent);
+        EXPECT_EQ(Binding.KeyEvent, static_cast<EInputEvent>(Declared[Index].KeyEvent));
         EXPECT_EQ(Binding.bConsumeInput, Declared[Index].bConsumeInput);
         EXPECT_EQ(Binding.bExecuteWhenPaused, Declared[Index].bExecuteWhenPaused);
         EXPECT_EQ(Binding.ActionDelegate.GetBoundDelegateType(), EBound::DynamicDelegate);
@@ -275,7 +275,7 @@ TEST_F(InputBindingTest, ContentFunctionsBindByNameAndOnlyTheirShapeRuns)
     EXPECT_FALSE(Component.ActionBindings[3].ActionDelegate.IsBound());
     Component.ActionBindings[1].ActionDelegate.Execute(EKeys::LeftMouseButton);
     EXPECT_EQ(Target->ReflectedCalls, 1);
-    EXPECT_TRUE(GetDeclaredInputActions(AInputTestPawn::GetOrRegisterClass()).empty())
+    EXPECT_TRUE(UBlueprintGeneratedClass::GetInputActionEventsOf(AInputTestPawn::GetOrRegisterClass()).empty())
         << "a native class declares no input events";
 }
 } // namespace

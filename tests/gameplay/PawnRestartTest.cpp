@@ -2,6 +2,7 @@
 #include "InputTestClasses.h"
 #include "gameplay/InputComponent.h"
 #include "gameplay/PlayerController.h"
+#include "object/BlueprintGeneratedClass.h"
 #include "support/WorldTest.h"
 
 #include <gtest/gtest.h>
@@ -99,5 +100,41 @@ TEST_F(PawnRestartTest, AComponentLetGoOfByHandMakesWayForANewOne)
     ASSERT_NE(Pawn->InputComponent, nullptr);
     EXPECT_NE(Pawn->InputComponent, First);
     EXPECT_EQ(Pawn->SetupCalls, 2);
+}
+
+// A content class's declared input events are bound after the setup hook's
+// bindings, each to its function by name, with its own flags.
+TEST_F(PawnRestartTest, AContentClassesDeclaredInputEventsFollowTheHooksBindings)
+{
+    FGeneratedClassDescription Description;
+    Description.Name = FName("InputTestContentPawn_C");
+    Description.SuperClass = AInputTestPawn::GetOrRegisterClass();
+    Description.InputActionEvents = {{FName("Fire"), IE_Released, false, true, FName("InpActEvt_Fire")}};
+    int BodyCalls = 0;
+    Description.Bodies = {{FName("InpActEvt_Fire"), [&BodyCalls](UObject*, void*) { ++BodyCalls; }}};
+    FString Fault;
+    UBlueprintGeneratedClass* const Class = UBlueprintGeneratedClass::Create(Description, Fault);
+    ASSERT_NE(Class, nullptr) << Fault.ToUtf8();
+    // Rooted while its pawn lives, as a loaded content package keeps it.
+    Class->AddToRoot();
+
+    auto* const Pawn = World->SpawnActor<AInputTestPawn>(Class, FVector::ZeroVector, FRotator::ZeroRotator);
+    APlayerController* const Player = Spawn<APlayerController>();
+    Player->SetLocalPlayerController(true);
+    Player->Possess(Pawn);
+
+    const std::vector<FInputActionBinding>& Actions = Pawn->InputComponent->ActionBindings;
+    ASSERT_EQ(Actions.size(), 4u);
+    const FInputActionBinding& Declared = Actions.back();
+    EXPECT_EQ(Declared.ActionName, FName("Fire"));
+    EXPECT_EQ(Declared.KeyEvent, IE_Released);
+    EXPECT_FALSE(Declared.bConsumeInput);
+    EXPECT_TRUE(Declared.bExecuteWhenPaused);
+    Declared.ActionDelegate.Execute(EKeys::LeftMouseButton);
+    EXPECT_EQ(BodyCalls, 1);
+
+    Pawn->Destroy();
+    World->StepWorld();
+    Class->RemoveFromRoot();
 }
 } // namespace
