@@ -6,7 +6,7 @@ FUZZ    := build/fuzz
 # How long each fuzz target runs.
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test bench fuzz deps release asan
+.PHONY: run test bench fuzz deps release asan help
 
 deps:
 	@tools/install-deps
@@ -26,7 +26,9 @@ release: deps $(RELEASE)/build.ninja
 asan: deps $(ASAN)/build.ninja
 	cmake --build $(ASAN) -j $(JOBS)
 
-run: release
+# Only the game: the executable and the staged tree it runs from.
+run: deps $(RELEASE)/build.ninja
+	cmake --build $(RELEASE) -j $(JOBS) --target vusk stage
 	$(RELEASE)/stage/Veshtar/Binaries/Linux/vusk $(ARGS)
 
 test: release asan
@@ -53,3 +55,12 @@ fuzz:
 	  echo "== $$name"; mkdir -p $$corpus; \
 	  $$program -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $$corpus fuzz/corpus/$${name#fuzz_}; \
 	done
+
+help:
+	@echo 'make run [ARGS="..."]  build the game and run the staged copy; ARGS go to the game:'
+	@echo '                       a project name (Veshtar, in any letter case), -LOG=<file in Logs/>'
+	@echo 'make test              install what is missing, build release and sanitizer trees, run every test'
+	@echo 'make bench             build and run the benchmarks; JSON in $(RELEASE)/bench-results/'
+	@echo 'make fuzz              build the fuzz targets with clang and run each for FUZZ_SECONDS ($(FUZZ_SECONDS))'
+	@echo 'make deps              install the Debian packages the build needs'
+	@echo 'make help              this list'

@@ -1,6 +1,12 @@
-// Cost of one allocate-and-free pair through the global operators (which hand
-// off to the engine allocator), through mimalloc directly, and through the C
-// library's own allocator.
+// Cost of one allocate-and-free pair, at 16 to 4096 bytes, on 1 and on 8
+// threads. The pair that matters: BM_OperatorNew, through the module's global
+// operators and the engine allocator, against BM_Mimalloc, the same backend
+// called directly (mi_malloc, mi_free); the operators' part is the difference.
+// BM_SystemMalloc, the C library's own allocator, is there for scale.
+//
+// Each benchmark runs in repetitions, interleaved at random so that the two
+// sides of a pair meet the same state of the machine, and the median of the
+// repetitions is the figure to read.
 #include <benchmark/benchmark.h>
 #include <mimalloc.h>
 
@@ -9,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 namespace
 {
@@ -123,8 +130,19 @@ BENCHMARK(BM_SystemMalloc)->Apply(Sizes)->Threads(8);
 int main(int ArgumentCount, char** Arguments)
 {
     VerifySystemAllocatorIsSeparate();
-    benchmark::Initialize(&ArgumentCount, Arguments);
-    if (benchmark::ReportUnrecognizedArguments(ArgumentCount, Arguments))
+    // The program's own defaults come first, so that flags given on its
+    // command line override them. A pair takes some nanoseconds: a twentieth
+    // of a second is millions of them per repetition.
+    char Repetitions[] = "--benchmark_repetitions=10";
+    char Interleaving[] = "--benchmark_enable_random_interleaving=true";
+    char AggregatesOnly[] = "--benchmark_display_aggregates_only=true";
+    char MinTime[] = "--benchmark_min_time=0.05";
+    std::vector<char*> Words{Arguments[0], Repetitions, Interleaving, AggregatesOnly, MinTime};
+    Words.insert(Words.end(), Arguments + 1, Arguments + ArgumentCount);
+    int WordCount = static_cast<int>(Words.size());
+    Words.push_back(nullptr);
+    benchmark::Initialize(&WordCount, Words.data());
+    if (benchmark::ReportUnrecognizedArguments(WordCount, Words.data()))
     {
         return 1;
     }

@@ -6,6 +6,7 @@
 // object (BM_NewObject) and the class hierarchy test (BM_IsChildOf).
 // Every benchmark runs with repetitions and reports the median.
 #include "BenchMain.h"
+#include "BenchProject.h"
 #include "object/Function.h"
 #include "object/GarbageCollection.h"
 #include "object/Registration.h"
@@ -168,6 +169,7 @@ BENCHMARK(BM_IsChildOf);
 
 int main(int ArgumentCount, char** Arguments)
 {
+    VuskBench::LoadProjectCollisionProfiles();
     ProcessNewlyLoadedUObjects();
     return BenchMain::Run(ArgumentCount, Arguments,
                           {"--benchmark_repetitions=10", "--benchmark_report_aggregates_only=true"});

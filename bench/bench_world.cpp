@@ -16,7 +16,7 @@
 // Every benchmark runs with repetitions and reports the median.
 
 #include "BenchMain.h"
-#include "core/Config.h"
+#include "BenchProject.h"
 #include "core/Math.h"
 #include "object/GarbageCollection.h"
 #include "object/Registration.h"
@@ -25,7 +25,6 @@
 #include "world/Actor.h"
 #include "world/BoxComponent.h"
 #include "world/World.h"
-#include "world/collision/CollisionProfile.h"
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -411,19 +410,10 @@ void BM_PlainBullet(benchmark::State& State)
 // ---------------------------------------------------------------------------
 // The same room through the engine layer: actors, components, the world's step.
 
-constexpr const char* RoomProfiles = R"([/Script/Engine.CollisionProfile]
-+DefaultChannelResponses=(Channel=ECC_GameTraceChannel1,Name="Projectile",DefaultResponse=ECR_Block)
-+Profiles=(Name="BlockAll",CollisionEnabled=QueryAndPhysics,ObjectTypeName="WorldStatic",CustomResponses=())
-+Profiles=(Name="PhysicsActor",CollisionEnabled=QueryAndPhysics,ObjectTypeName="PhysicsBody",CustomResponses=())
-+Profiles=(Name="Projectile",CollisionEnabled=QueryOnly,ObjectTypeName="Projectile",CustomResponses=((Channel="Projectile",Response=ECR_Ignore)))
-)";
-
 void StartEngineOnce()
 {
     static const bool bStarted = [] {
-        FConfigFile File;
-        File.LoadFromString(FString(TEXT("bench_world")), RoomProfiles);
-        FCollisionProfiles::Get().Load(File);
+        VuskBench::LoadProjectCollisionProfiles();
         ProcessNewlyLoadedUObjects();
         return true;
     }();

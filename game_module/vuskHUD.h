@@ -11,6 +11,13 @@ class AvuskHUD : public AHUD
 public:
     AvuskHUD();
 
+    void DrawHUD() override;
+
 private:
+    // Tests only.
+    friend struct FvuskHUDTestAccess;
+
+    // The texture the lookup found, or empty. Not reflected: the lookup keeps
+    // it alive, in the root set.
     UTexture2D* CrosshairTexture;
 };

@@ -166,7 +166,7 @@ struct FConfigFile::FLineReader
     void Report(const FString& Fault)
     {
         bClean = false;
-        UE_LOG(LogConfig, Warning, TEXT("%s:%d: %s"), *File.DisplayName, Line, *Fault);
+        File.Warn(LogConfig, Line, Fault);
     }
 };
 
@@ -184,6 +184,8 @@ bool FConfigFile::Load(const FString& FullPath)
         DisplayName = FullPath;
         bFound = false;
         Sections.clear();
+        WarningsSaid = 0;
+        WarningsHeldBack = 0;
         return false;
     }
     std::ostringstream Text;
@@ -197,6 +199,8 @@ bool FConfigFile::LoadFromString(const FString& InDisplayName, const std::string
     DisplayName = InDisplayName;
     bFound = true;
     Sections.clear();
+    WarningsSaid = 0;
+    WarningsHeldBack = 0;
     std::string_view Body = Text;
     if (Body.starts_with("\xEF\xBB\xBF"))
     {
@@ -215,7 +219,28 @@ bool FConfigFile::LoadFromString(const FString& InDisplayName, const std::string
         Reader.Line = Result;
         Reader.Report(TEXT("unreadable line"));
     }
+    CloseWarnings(LogConfig);
     return Reader.bClean;
+}
+
+void FConfigFile::Warn(const FLogCategory& Category, int32 Line, const FString& Fault) const
+{
+    if (WarningsSaid >= MaxWarnings)
+    {
+        ++WarningsHeldBack;
+        return;
+    }
+    ++WarningsSaid;
+    UE_LOG(Category, Warning, TEXT("%s:%d: %s"), *DisplayName, Line, *Fault);
+}
+
+void FConfigFile::CloseWarnings(const FLogCategory& Category) const
+{
+    if (WarningsHeldBack > 0)
+    {
+        UE_LOG(Category, Warning, TEXT("... and %d more warnings in %s"), WarningsHeldBack, *DisplayName);
+        WarningsHeldBack = 0;
+    }
 }
 
 const FConfigFile::FEntry* FConfigFile::Find(const FString& Section, const FString& Key) const

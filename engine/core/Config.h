@@ -27,7 +27,9 @@ DECLARE_LOG_CATEGORY_EXTERN(LogConfig, Log, All);
 // struct value) is logged on LogConfig as "file:line: fault" and skipped, so
 // the key keeps the caller's default; the rest of the file is still read. The
 // keys under an unclosed section header are skipped with it, rather than
-// landing in the section before.
+// landing in the section before. A file says at most MaxWarnings of its
+// faults, those of its readers (collision profiles, ...) included; a line
+// "... and N more warnings in <file>" counts the rest.
 class FConfigFile
 {
 public:
@@ -52,6 +54,15 @@ public:
     std::optional<bool> GetBool(const FString& Section, const FString& Key) const;
     std::optional<float> GetFloat(const FString& Section, const FString& Key) const;
 
+    static constexpr int32 MaxWarnings = 20;
+
+    // "file:line: fault" as a warning on Category, while the file has said
+    // fewer than MaxWarnings; later ones are only counted.
+    void Warn(const FLogCategory& Category, int32 Line, const FString& Fault) const;
+    // Names, on Category, how many warnings were held back since the last
+    // call, if any. A reader calls it once it has read what it wanted.
+    void CloseWarnings(const FLogCategory& Category) const;
+
 private:
     struct FEntry
     {
@@ -67,4 +78,7 @@ private:
     FString DisplayName;
     bool bFound = false;
     std::unordered_map<FString, FSection> Sections;
+    // What the file has said of its faults; reading it is not changing it.
+    mutable int32 WarningsSaid = 0;
+    mutable int32 WarningsHeldBack = 0;
 };

@@ -5,8 +5,6 @@
 #include <atomic>
 #include <utility>
 
-class UObject;
-
 // Identifies one bound delegate. Handles come from one process-wide counter
 // and are never 0, so 0 can stand for "no handle".
 class FDelegateHandle
@@ -30,12 +28,13 @@ private:
     uint64 ID = 0;
 };
 
+// What every kind of bound target answers. Kinds whose target lives on an
+// engine object are the object area's: they say whether it still lives
+// through IsSafeToExecute, and name the object on their own side.
 class IDelegateInstance
 {
 public:
     virtual ~IDelegateInstance() = default;
-    // The engine object the target lives on, or null for plain C++ targets.
-    virtual UObject* GetUObject() const = 0;
     virtual bool IsSafeToExecute() const = 0;
     virtual FDelegateHandle GetHandle() const = 0;
 };
@@ -72,7 +71,6 @@ public:
         : UserObject(InUserObject), MethodPtr(InMethod), Handle(FDelegateHandle::GenerateNewHandle)
     {}
 
-    UObject* GetUObject() const override { return nullptr; }
     bool IsSafeToExecute() const override { return true; }
     FDelegateHandle GetHandle() const override { return Handle; }
     RetType Execute(ParamTypes... Params) const override

@@ -3,12 +3,14 @@
 #include "core/Fatal.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
+#include <unistd.h>
 #include <vector>
 
 DEFINE_LOG_CATEGORY(LogCore);
@@ -20,8 +22,14 @@ namespace
 struct FLogState
 {
     std::recursive_mutex Lock;
-    std::ofstream File;
+    // The open log file, or -1. Lines wait in Pending until a flush or until
+    // enough have gathered.
+    int File = -1;
+    static constexpr size_t FlushThreshold = 8192;
+    std::string Pending;
     FString FilePath;
+    // The file could not be opened or written: its lines go to standard error.
+    bool bOnStandardError = false;
     // Bounded so that programs which never open a log file (tests, tools)
     // do not grow without limit; the count of dropped lines is recorded.
     static constexpr size_t MaxBacklog = 100000;
@@ -60,6 +68,63 @@ std::string FormatLine(const FLogCategory& Category, ELogVerbosity Verbosity, co
         Line += ": ";
     }
     return Line + Message.ToUtf8();
+}
+
+// Moves the lines kept from before the file was opened to the end of Text.
+void TakeBacklog(FLogState& State, std::string& Text)
+{
+    for (const std::string& Line : State.Backlog)
+    {
+        Text += Line;
+    }
+    if (State.DroppedBacklog > 0)
+    {
+        Text += "(" + std::to_string(State.DroppedBacklog) + " earlier lines were not kept)\n";
+    }
+    State.Backlog.clear();
+    State.DroppedBacklog = 0;
+}
+
+// From here the log's lines go to standard error, those not yet written first.
+void MoveToStandardError(FLogState& State)
+{
+    State.bOnStandardError = true;
+    TakeBacklog(State, State.Pending);
+    std::fputs(State.Pending.c_str(), stderr);
+    State.Pending.clear();
+}
+
+void ReportWriteFailure(FLogState& State, int Error)
+{
+    MoveToStandardError(State);
+    UE_LOG(LogCore, Error, TEXT("Cannot write the log file %s: %s; the log goes to standard error"), *State.FilePath,
+           *Engine::Detail::SystemErrorText(Error));
+}
+
+// Writes what is pending to the file. A file that cannot take it is closed,
+// and the log carries on on standard error with nothing lost.
+void WritePending(FLogState& State)
+{
+    size_t Written = 0;
+    while (Written < State.Pending.size())
+    {
+        const ssize_t Count = write(State.File, State.Pending.data() + Written, State.Pending.size() - Written);
+        if (Count < 0 && errno == EINTR)
+        {
+            continue;
+        }
+        if (Count <= 0)
+        {
+            const int Error = Count < 0 ? errno : EIO;
+            State.Pending.erase(0, Written);
+            close(State.File);
+            State.File = -1;
+            ReportWriteFailure(State, Error);
+            return;
+        }
+        Written += static_cast<size_t>(Count);
+    }
+    State.Pending.clear();
 }
 } // namespace
 
@@ -100,15 +165,24 @@ void FLog::WriteLine(const FLogCategory& Category, ELogVerbosity Verbosity, cons
     FLogState& State = FLogState::Get();
     std::lock_guard Guard(State.Lock);
     const std::string Line = FormatLine(Category, Verbosity, Message);
-    if (bToTerminal)
+    std::FILE* const Terminal = Verbosity <= ELogVerbosity::Warning ? stderr : stdout;
+    // Standard error that holds the log has the line already.
+    if (bToTerminal && !(State.bOnStandardError && Terminal == stderr))
     {
-        std::FILE* Terminal = Verbosity <= ELogVerbosity::Warning ? stderr : stdout;
         std::fprintf(Terminal, "%s\n", Line.c_str());
     }
     const std::string FileLine = Timestamp() + Line + "\n";
-    if (State.File.is_open())
+    if (State.File >= 0)
     {
-        State.File << FileLine;
+        State.Pending += FileLine;
+        if (State.Pending.size() >= FLogState::FlushThreshold)
+        {
+            WritePending(State);
+        }
+    }
+    else if (State.bOnStandardError)
+    {
+        std::fputs(FileLine.c_str(), stderr);
     }
     else if (State.Backlog.size() < FLogState::MaxBacklog)
     {
@@ -128,35 +202,40 @@ bool FLog::OpenFile(const FString& Path)
 {
     FLogState& State = FLogState::Get();
     std::lock_guard Guard(State.Lock);
+    CloseFile();
     const std::filesystem::path FilePath(Path.ToUtf8());
-    std::error_code Error;
-    std::filesystem::create_directories(FilePath.parent_path(), Error);
-    State.File.close();
-    State.File.open(FilePath, std::ios::out | std::ios::trunc);
-    if (!State.File.is_open())
+    std::error_code Ignored; // the open below says what is wrong
+    std::filesystem::create_directories(FilePath.parent_path(), Ignored);
+    State.File = open(FilePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (State.File < 0)
     {
+        const int Error = errno;
+        MoveToStandardError(State);
+        UE_LOG(LogCore, Error, TEXT("Cannot open the log file %s: %s; the log goes to standard error"), *Path,
+               *Engine::Detail::SystemErrorText(Error));
         return false;
     }
     State.FilePath = Path;
-    for (const std::string& Line : State.Backlog)
-    {
-        State.File << Line;
-    }
-    if (State.DroppedBacklog > 0)
-    {
-        State.File << "(" << State.DroppedBacklog << " earlier lines were not kept)\n";
-    }
-    State.Backlog.clear();
-    State.DroppedBacklog = 0;
-    State.File.flush();
-    return true;
+    State.bOnStandardError = false;
+    TakeBacklog(State, State.Pending);
+    WritePending(State);
+    return State.File >= 0;
 }
 
 void FLog::CloseFile()
 {
     FLogState& State = FLogState::Get();
     std::lock_guard Guard(State.Lock);
-    State.File.close();
+    if (State.File >= 0)
+    {
+        WritePending(State);
+    }
+    if (State.File >= 0 && close(State.File) != 0)
+    {
+        State.File = -1;
+        ReportWriteFailure(State, errno);
+    }
+    State.File = -1;
 }
 
 FString FLog::GetFilePath()
@@ -170,9 +249,9 @@ void FLog::Flush()
 {
     FLogState& State = FLogState::Get();
     std::lock_guard Guard(State.Lock);
-    if (State.File.is_open())
+    if (State.File >= 0)
     {
-        State.File.flush();
+        WritePending(State);
     }
     std::fflush(stdout);
     std::fflush(stderr);
@@ -190,4 +269,11 @@ void FLog::RemoveListener(FLogListener* Listener)
     FLogState& State = FLogState::Get();
     std::lock_guard Guard(State.Lock);
     std::erase(State.Listeners, Listener);
+}
+
+void LowLevelOutputDebugString(const FString& Text)
+{
+    FLogState& State = FLogState::Get();
+    std::lock_guard Guard(State.Lock);
+    std::fputs(Text.ToUtf8().c_str(), stderr);
 }

@@ -51,7 +51,9 @@ public:
                           bool bToTerminal = true);
 
     // Lines written before the file is opened are kept and go into it first,
-    // so nothing from start-up is lost.
+    // so nothing from start-up is lost. A file that cannot be opened, or
+    // later written, is named with the system's reason in an error line, and
+    // the log goes on on standard error: false then.
     static bool OpenFile(const FString& Path);
     static void CloseFile();
     static FString GetFilePath();
@@ -60,6 +62,11 @@ public:
     static void AddListener(FLogListener* Listener);
     static void RemoveListener(FLogListener* Listener);
 };
+
+// The platform's debugger output, which is standard error on this host: the
+// text as it stands, with no category or time and no line end of its own.
+// It takes the log's lock, so it never splits a line the log is writing.
+void LowLevelOutputDebugString(const FString& Text);
 
 DECLARE_LOG_CATEGORY_EXTERN(LogCore, Log, All);
 DECLARE_LOG_CATEGORY_EXTERN(LogInit, Log, All);

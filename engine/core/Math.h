@@ -207,9 +207,3 @@ struct FTransform
     FTransform GetRelativeTransform(const FTransform& Other) const;
     bool Equals(const FTransform& Other, float Tolerance = FMath::KindaSmallNumber) const;
 };
-
-// A vector turned by a rotator, as the engine's Blueprint library names it.
-inline FVector GreaterGreater_VectorRotator(const FVector& A, const FRotator& B)
-{
-    return B.RotateVector(A);
-}

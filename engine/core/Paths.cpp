@@ -107,3 +107,26 @@ FString Engine::Detail::FindProjectDir(const FString& BaseDir, const FString& Pr
     const FString Found = FindEntryIgnoringCase(BaseDir + Parent, ProjectName, EEntryKind::Directory);
     return Parent + (Found.IsEmpty() ? ProjectName : Found) + TEXT("/");
 }
+
+std::optional<FString> Engine::Detail::WhyNotAFileInside(const FString& Name)
+{
+    if (Name.IsEmpty())
+    {
+        return FString(TEXT("is empty"));
+    }
+    const fs::path Path = ToPath(Name);
+    if (Path.is_absolute())
+    {
+        return FString(TEXT("is an absolute path"));
+    }
+    const fs::path Normal = Path.lexically_normal();
+    if (*Normal.begin() == "..")
+    {
+        return FString(TEXT("leaves the folder"));
+    }
+    if (!Normal.has_filename() || Normal.filename() == ".")
+    {
+        return FString(TEXT("is a folder, not a file"));
+    }
+    return std::nullopt;
+}

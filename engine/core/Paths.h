@@ -2,6 +2,8 @@
 
 #include "core/String.h"
 
+#include <optional>
+
 // Engine paths are relative to the executable's folder, as the engine has
 // always written them ("../../../Engine/"); ConvertRelativePathToFull turns
 // one into a path the operating system can open.
@@ -41,4 +43,9 @@ FString FindEntryIgnoringCase(const FString& Dir, const FString& Name, EEntryKin
 // The project's folder below the executable's grandparent's parent, found
 // ignoring letter case.
 FString FindProjectDir(const FString& BaseDir, const FString& ProjectName);
+
+// Why Name, taken relative to a folder, cannot name a file inside it (it is
+// empty, absolute, names a folder, or its folder part leaves the folder), or
+// nothing when it can. Only the text is looked at: nothing is opened.
+std::optional<FString> WhyNotAFileInside(const FString& Name);
 } // namespace Engine::Detail

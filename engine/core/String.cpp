@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 FString::FString(const TCHAR* Text)
 {
@@ -181,4 +182,11 @@ FString FString::Printf(const TCHAR* Format, ...)
     FString Result = PrintfV(Format, Arguments);
     va_end(Arguments);
     return Result;
+}
+
+FString Engine::Detail::SystemErrorText(int ErrorNumber)
+{
+    char Buffer[256];
+    // The GNU form: it returns the text, which need not be in the buffer.
+    return FString(std::string_view(strerror_r(ErrorNumber, Buffer, sizeof(Buffer))));
 }

@@ -81,6 +81,12 @@ private:
 TCHAR FoldCase(TCHAR Character);
 bool EqualsIgnoreCase(std::u16string_view Left, std::u16string_view Right);
 
+namespace Engine::Detail
+{
+// The system's own words for an errno value ("No such file or directory").
+FString SystemErrorText(int ErrorNumber);
+} // namespace Engine::Detail
+
 template <>
 struct std::hash<FString>
 {

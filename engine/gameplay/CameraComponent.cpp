@@ -1,11 +1,25 @@
 #include "gameplay/CameraComponent.h"
 
+#include "gameplay/Pawn.h"
 #include "object/EngineMembers.h"
 #include "world/EnginePackage.h"
 
 #include <cstddef>
 
-UCameraComponent::UCameraComponent() = default;
+UCameraComponent::UCameraComponent()
+{
+    PrimaryComponentTick.bCanEverTick = true;
+    PrimaryComponentTick.StepPhase = EWorldStepPhase::GameplayTicks;
+}
+
+void UCameraComponent::TickComponent(float)
+{
+    const APawn* const Pawn = Cast<APawn>(GetOwner());
+    if (bUsePawnControlRotation && Pawn && Pawn->GetController())
+    {
+        SetWorldRotation(Pawn->GetControlRotation().Quaternion());
+    }
+}
 
 namespace
 {

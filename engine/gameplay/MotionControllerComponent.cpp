@@ -2,7 +2,10 @@
 
 #include "world/EnginePackage.h"
 
-UMotionControllerComponent::UMotionControllerComponent() : MotionSource(TEXT("Left")) {}
+const FName FXRMotionControllerBase::LeftHandSourceId(TEXT("Left"));
+const FName FXRMotionControllerBase::RightHandSourceId(TEXT("Right"));
+
+UMotionControllerComponent::UMotionControllerComponent() : MotionSource(FXRMotionControllerBase::LeftHandSourceId) {}
 
 IMPLEMENT_REFLECTED_CLASS(UMotionControllerComponent, EngineClassPackage,
                           {.DescriptorFlags = EngineComponentDescriptorFlags})

@@ -1,7 +1,10 @@
 #include "gameplay/Pawn.h"
 
+#include "gameplay/InputComponent.h"
+#include "gameplay/InputDelegateBinding.h"
 #include "gameplay/PlayerController.h"
 #include "object/EngineMembers.h"
+#include "object/UObjectGlobals.h"
 #include "world/EnginePackage.h"
 #include "world/SceneComponent.h"
 
@@ -87,6 +90,25 @@ void APawn::SetupPlayerInputComponent(UInputComponent* PlayerInputComponent)
     (void)PlayerInputComponent;
 }
 
+void APawn::PawnClientRestart()
+{
+    if (InputComponent)
+    {
+        return;
+    }
+    // The name is taken only by a component that someone let go of by hand;
+    // making another under it would be fatal, so that one gets a name of its own.
+    const FName ComponentName(TEXT("PawnInputComponent0"));
+    const bool bNameTaken = StaticFindObject(nullptr, this, ComponentName) != nullptr;
+    InputComponent = NewObject<UInputComponent>(this, bNameTaken ? NAME_None : ComponentName);
+    InputComponent->RegisterComponent();
+    SetupPlayerInputComponent(InputComponent);
+    if (InputComponent)
+    {
+        BindDeclaredInputActions(*InputComponent, *this, UBlueprintGeneratedClass::GetInputActionEventsOf(GetClass()));
+    }
+}
+
 void APawn::PossessedBy(AController* NewController)
 {
     Controller = NewController;
@@ -103,7 +125,7 @@ namespace
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 constexpr FObjectPropertyDescriptor InputComponentProperty =
     EngineObjectProperty("InputComponent", CPF_ExportObject | CPF_InstancedReference | CPF_NativeAccessSpecifierPublic,
-                         offsetof(APawn, InputComponent), &UActorComponent::GetOrRegisterClass);
+                         offsetof(APawn, InputComponent), &UInputComponent::GetOrRegisterClass);
 constexpr FObjectPropertyDescriptor ControllerProperty = EngineObjectProperty(
     "Controller", CPF_NativeAccessSpecifierPublic, offsetof(APawn, Controller), &AController::GetOrRegisterClass);
 #pragma GCC diagnostic pop

@@ -34,6 +34,12 @@ public:
     // The input-setup hook: the pawn binds its input on the component the
     // engine made for it. The base binds nothing.
     virtual void SetupPlayerInputComponent(UInputComponent* PlayerInputComponent);
+    // The pawn-restart step, run when a local player's controller takes the
+    // pawn: a pawn without an input component gets one, named
+    // "PawnInputComponent0", filled first by the input-setup hook, then with
+    // the input events its class declares. A pawn that has one keeps it as
+    // it is.
+    virtual void PawnClientRestart();
 
     virtual void PossessedBy(AController* NewController);
     virtual void UnPossessed();

@@ -2,12 +2,17 @@
 
 #include "core/Math.h"
 #include "gameplay/HUD.h"
+#include "gameplay/InputComponent.h"
+#include "gameplay/InputConfig.h"
 #include "gameplay/Pawn.h"
+#include "gameplay/PlayerInput.h"
 #include "object/EngineMembers.h"
+#include "object/UObjectGlobals.h"
 #include "world/EnginePackage.h"
 #include "world/WorldStepPhase.h"
 
 #include <cstddef>
+#include <span>
 
 APlayerController::APlayerController() : APlayerController(FObjectInitializer::Get()) {}
 
@@ -15,6 +20,55 @@ APlayerController::APlayerController(const FObjectInitializer& ObjectInitializer
 {
     PrimaryActorTick.bCanEverTick = true;
     PrimaryActorTick.StepPhase = EWorldStepPhase::Input;
+    const FInputConfig& Config = FInputConfig::GetLoaded();
+    InputYawScale = Config.InputYawScale;
+    InputPitchScale = Config.InputPitchScale;
+}
+
+void APlayerController::SetLocalPlayerController(bool bLocal)
+{
+    bIsLocalPlayerController = bLocal;
+    if (bLocal)
+    {
+        InitInputSystem();
+    }
+}
+
+void APlayerController::InitInputSystem()
+{
+    if (!PlayerInput)
+    {
+        PlayerInput = NewObject<UPlayerInput>(this);
+    }
+}
+
+void APlayerController::OnPossess(APawn* InPawn)
+{
+    AController::OnPossess(InPawn);
+    if (IsLocalController())
+    {
+        InPawn->PawnClientRestart();
+    }
+}
+
+bool APlayerController::InputKey(const FKey& Key, EInputEvent Event)
+{
+    return PlayerInput && PlayerInput->InputKey(Key, Event);
+}
+
+bool APlayerController::InputAxis(const FKey& Key, float Value)
+{
+    return PlayerInput && PlayerInput->InputAxis(Key, Value);
+}
+
+bool APlayerController::InputTouch(ETouchIndex::Type FingerIndex, ETouchType::Type Type, const FVector2D& Location)
+{
+    if (!PlayerInput)
+    {
+        return false;
+    }
+    PlayerInput->InputTouch(FingerIndex, Type, Location);
+    return true;
 }
 
 void APlayerController::AddYawInput(float Val)
@@ -36,6 +90,21 @@ void APlayerController::Tick(float DeltaSeconds)
 void APlayerController::ProcessPlayerInput(float DeltaSeconds)
 {
     (void)DeltaSeconds;
+    if (!PlayerInput)
+    {
+        return;
+    }
+    UInputComponent* Stack[2];
+    size_t Depth = 0;
+    if (InputComponent)
+    {
+        Stack[Depth++] = InputComponent;
+    }
+    if (const APawn* const Controlled = GetPawn(); Controlled && Controlled->InputComponent)
+    {
+        Stack[Depth++] = Controlled->InputComponent;
+    }
+    PlayerInput->ProcessInputStack(std::span<UInputComponent* const>(Stack, Depth));
 }
 
 void APlayerController::UpdateRotation(float DeltaSeconds)
@@ -68,10 +137,16 @@ constexpr FFloatPropertyDescriptor InputPitchScaleProperty = EngineFloatProperty
     "InputPitchScale", CPF_Config | CPF_NativeAccessSpecifierPublic, offsetof(APlayerController, InputPitchScale));
 constexpr FObjectPropertyDescriptor MyHUDProperty = EngineObjectProperty(
     "MyHUD", CPF_NativeAccessSpecifierPublic, offsetof(APlayerController, MyHUD), &AHUD::GetOrRegisterClass);
+constexpr FObjectPropertyDescriptor PlayerInputProperty =
+    EngineObjectProperty("PlayerInput", CPF_Transient | CPF_NativeAccessSpecifierPublic,
+                         offsetof(APlayerController, PlayerInput), &UPlayerInput::GetOrRegisterClass);
+constexpr FObjectPropertyDescriptor InputComponentProperty =
+    EngineObjectProperty("InputComponent", CPF_ExportObject | CPF_InstancedReference | CPF_NativeAccessSpecifierPublic,
+                         offsetof(APlayerController, InputComponent), &UInputComponent::GetOrRegisterClass);
 #pragma GCC diagnostic pop
 // Last-declared first.
-constexpr const FPropertyDescriptor* PlayerControllerProperties[] = {&MyHUDProperty, &InputPitchScaleProperty,
-                                                                     &InputYawScaleProperty};
+constexpr const FPropertyDescriptor* PlayerControllerProperties[] = {
+    &InputComponentProperty, &PlayerInputProperty, &MyHUDProperty, &InputPitchScaleProperty, &InputYawScaleProperty};
 } // namespace
 
 IMPLEMENT_REFLECTED_CLASS(APlayerController, EngineClassPackage,

@@ -8,6 +8,7 @@
 #include "core/Project.h"
 #include "core/ProjectDescriptor.h"
 #include "core/StartupPhases.h"
+#include "object/GCObject.h"
 #include "object/GarbageCollection.h"
 #include "object/UObjectGlobals.h"
 
@@ -18,25 +19,25 @@ namespace
 constexpr int ExitBadCommandLine = 2;
 constexpr int ExitStartupFailed = 1;
 
-FString LogFilePath(const FCommandLine& CommandLine)
+// The log file's name: the one -LOG= gives, which must name a file inside
+// the project's log folder, else the project's. Returns false with Error
+// saying what is wrong with the switch.
+bool GetLogFileName(const FCommandLine& CommandLine, FString& FileName, FString& Error)
 {
-    const FString ProjectName(FApp::GetProjectName());
-    FString FileName = (ProjectName.IsEmpty() ? FString(TEXT("Base")) : ProjectName) + TEXT(".log");
-    if (const std::optional<FString> Named = CommandLine.GetValue(FString(TEXT("LOG"))); Named && !Named->IsEmpty())
+    if (const std::optional<FString> Named = CommandLine.GetValue(FString(TEXT("LOG"))))
     {
+        if (const std::optional<FString> Fault = Engine::Detail::WhyNotAFileInside(*Named))
+        {
+            Error = FString::Printf(TEXT("-LOG=%s: the name %s; the switch names a file inside the project's log "
+                                         "folder, Logs/"),
+                                    **Named, **Fault);
+            return false;
+        }
         FileName = *Named;
+        return true;
     }
-    return FPaths::ConvertRelativePathToFull(FPaths::ProjectLogDir() + FileName);
-}
-
-bool OpenLog(const FCommandLine& CommandLine)
-{
-    const FString Path = LogFilePath(CommandLine);
-    if (!FLog::OpenFile(Path))
-    {
-        UE_LOG(LogInit, Error, TEXT("Cannot open the log file %s"), *Path);
-        return false;
-    }
+    const FString ProjectName(FApp::GetProjectName());
+    FileName = (ProjectName.IsEmpty() ? FString(TEXT("Base")) : ProjectName) + TEXT(".log");
     return true;
 }
 
@@ -48,26 +49,27 @@ FString DescriptorPath()
     return ProjectDir + (Found.IsEmpty() ? Wanted : Found);
 }
 
-bool LoadModules()
+// Returns false with Failure saying what did not load.
+bool LoadModules(FString& Failure)
 {
     FProjectDescriptor Descriptor;
     FString Error;
     if (!Descriptor.Load(DescriptorPath(), Error))
     {
         UE_LOG(LogInit, Error, TEXT("%s"), *Error);
+        Failure = TEXT("the project descriptor could not be read");
         return false;
     }
-    return Engine::Detail::LoadProjectModules(Descriptor);
+    return Engine::Detail::LoadProjectModules(Descriptor, Failure);
 }
 
 // Runs every area's start-up steps, the class default objects last, then
 // names each script package with its number of classes.
-bool StartObjects()
+bool StartObjects(FString& Failure)
 {
-    FString Failure;
     if (!FStartupPhases::Get().Run(Failure))
     {
-        UE_LOG(LogInit, Error, TEXT("Start-up failed at %s"), *Failure);
+        Failure = TEXT("at ") + Failure;
         return false;
     }
     ForEachObjectOfClass(UPackage::GetOrRegisterClass(), [](UObject* Object) {
@@ -88,36 +90,55 @@ bool StartObjects()
     return true;
 }
 
-void ShutDown()
+// StartupFailure is empty after a start-up that succeeded.
+void ShutDown(const FString& StartupFailure)
 {
     GIsRequestingExit = true;
     // Rooted objects, and what they keep, stay until the process ends.
     CollectGarbage();
     FModuleManager::Get().UnloadModulesAtShutdown();
-    UE_LOG(LogInit, Display, TEXT("Shut down cleanly"));
+    // Static holders of references are destroyed after this, at exit: they
+    // find no referencer and leave it alone.
+    FGCObject::StaticExit();
+    if (StartupFailure.IsEmpty())
+    {
+        UE_LOG(LogInit, Display, TEXT("Shut down cleanly"));
+    }
+    else
+    {
+        UE_LOG(LogInit, Error, TEXT("Start-up failed: %s; shut down"), *StartupFailure);
+    }
     FLog::CloseFile();
 }
 } // namespace
 
 int GuardedMain(int ArgumentCount, char** Arguments)
 {
+    const auto RefuseCommandLine = [](const FString& Error) {
+        UE_LOG(LogInit, Error, TEXT("Bad command line: %s"), *Error);
+        return ExitBadCommandLine;
+    };
     FString Error;
     const FCommandLine CommandLine = FCommandLine::FromArguments(ArgumentCount, Arguments, Error);
     if (!Error.IsEmpty())
     {
-        UE_LOG(LogInit, Error, TEXT("Bad command line: %s"), *Error);
-        return ExitBadCommandLine;
+        return RefuseCommandLine(Error);
     }
     Engine::Detail::SettleProject(CommandLine);
-    const FString& EngineDir = FPaths::EngineDir();
-    if (!OpenLog(CommandLine))
+    FString LogFileName;
+    if (!GetLogFileName(CommandLine, LogFileName, Error))
     {
-        return ExitStartupFailed;
+        return RefuseCommandLine(Error);
     }
+    const FString& EngineDir = FPaths::EngineDir();
+    // A log that cannot be opened says why, and the game runs on with its log
+    // on standard error.
+    FLog::OpenFile(FPaths::ConvertRelativePathToFull(FPaths::ProjectLogDir() + LogFileName));
     UE_LOG(LogInit, Display, TEXT("Project: %s"), FApp::GetProjectName());
     UE_LOG(LogInit, Display, TEXT("Engine directory: %s"), *EngineDir);
     UE_LOG(LogInit, Display, TEXT("Project directory: %s"), *FPaths::ProjectDir());
-    const bool bStarted = LoadModules() && StartObjects();
-    ShutDown();
+    FString StartupFailure;
+    const bool bStarted = LoadModules(StartupFailure) && StartObjects(StartupFailure);
+    ShutDown(StartupFailure);
     return bStarted ? 0 : ExitStartupFailed;
 }

@@ -1,4 +1,5 @@
 // The object model's own classes, registered and built like every other.
+#include "object/BlueprintGeneratedClass.h"
 #include "object/CoreUObjectPackage.h"
 #include "object/Function.h"
 #include "object/GCObject.h"
@@ -34,11 +35,13 @@ IMPLEMENT_REFLECTED_CLASS(UObject, CoreUObjectClassPackage, CoreClassParams)
 IMPLEMENT_REFLECTED_CLASS(UField, CoreUObjectClassPackage, CoreClassParams)
 IMPLEMENT_REFLECTED_CLASS(UStruct, CoreUObjectClassPackage, CoreClassParams)
 IMPLEMENT_REFLECTED_CLASS(UClass, CoreUObjectClassPackage, CoreClassParams)
+IMPLEMENT_REFLECTED_CLASS(UBlueprintGeneratedClass, CoreUObjectClassPackage, CoreClassParams)
 IMPLEMENT_REFLECTED_CLASS(UFunction, CoreUObjectClassPackage, CoreClassParams)
 IMPLEMENT_REFLECTED_CLASS(UScriptStruct, CoreUObjectClassPackage, CoreClassParams)
 IMPLEMENT_REFLECTED_CLASS(UPackage, CoreUObjectClassPackage, CoreClassParams)
 IMPLEMENT_REFLECTED_CLASS(UProperty, CoreUObjectClassPackage, CoreClassParams)
 IMPLEMENT_REFLECTED_CLASS(UFloatProperty, CoreUObjectClassPackage, CoreClassParams)
+IMPLEMENT_REFLECTED_CLASS(UIntProperty, CoreUObjectClassPackage, CoreClassParams)
 IMPLEMENT_REFLECTED_CLASS(UBoolProperty, CoreUObjectClassPackage, CoreClassParams)
 IMPLEMENT_REFLECTED_CLASS(UObjectProperty, CoreUObjectClassPackage, CoreClassParams)
 IMPLEMENT_REFLECTED_CLASS(UClassProperty, CoreUObjectClassPackage, CoreClassParams)

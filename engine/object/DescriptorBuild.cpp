@@ -30,6 +30,11 @@ UProperty* MakePropertyOfKind(UStruct* Owner, const FPropertyDescriptor& Descrip
         const auto& Float = static_cast<const FFloatPropertyDescriptor&>(Descriptor);
         return MakeProperty<UFloatProperty>(Owner, Descriptor, Float.Offset, ArrayDim, RepNotify);
     }
+    case EPropertyGenFlags::Int:
+    {
+        const auto& Int = static_cast<const FIntPropertyDescriptor&>(Descriptor);
+        return MakeProperty<UIntProperty>(Owner, Descriptor, Int.Offset, ArrayDim, RepNotify);
+    }
     case EPropertyGenFlags::Bool:
     {
         const auto& Bool = static_cast<const FBoolPropertyDescriptor&>(Descriptor);

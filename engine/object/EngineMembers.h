@@ -2,6 +2,8 @@
 
 #include "object/ReflectionDescriptors.h"
 
+#include <span>
+
 // The member descriptors of the engine's own classes, which all carry the
 // same object flags.
 
@@ -11,6 +13,11 @@ inline constexpr EObjectFlags EngineMemberObjectFlags = RF_Public | RF_Transient
 constexpr FFloatPropertyDescriptor EngineFloatProperty(const char* Name, EPropertyFlags Flags, int32 Offset)
 {
     return {{Name, nullptr, Flags, EPropertyGenFlags::Float, EngineMemberObjectFlags, 1}, Offset};
+}
+
+constexpr FIntPropertyDescriptor EngineIntProperty(const char* Name, EPropertyFlags Flags, int32 Offset)
+{
+    return {{Name, nullptr, Flags, EPropertyGenFlags::Int, EngineMemberObjectFlags, 1}, Offset};
 }
 
 constexpr FBoolPropertyDescriptor EngineBoolProperty(const char* Name, EPropertyFlags Flags, SIZE_T SizeOfOuter,
@@ -41,4 +48,24 @@ constexpr FStructPropertyDescriptor EngineStructProperty(const char* Name, EProp
                                                          UScriptStruct* (*StructFunction)())
 {
     return {{Name, nullptr, Flags, EPropertyGenFlags::Struct, EngineMemberObjectFlags, 1}, Offset, StructFunction};
+}
+
+// A script event of an engine class: no native code, and a body that content
+// classes give it. Parameters are listed last-declared first.
+constexpr FFunctionDescriptor EngineEventFunction(FDependencyFunction OuterFunction, const char* Name,
+                                                  EFunctionFlags AccessFlag, SIZE_T ParmsSize = 0,
+                                                  std::span<const FPropertyDescriptor* const> Parameters = {})
+{
+    return {OuterFunction,
+            nullptr,
+            Name,
+            nullptr,
+            nullptr,
+            ParmsSize,
+            Parameters.data(),
+            static_cast<int32>(Parameters.size()),
+            EngineMemberObjectFlags,
+            FUNC_Event | FUNC_BlueprintEvent | AccessFlag,
+            0,
+            0};
 }

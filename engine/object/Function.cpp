@@ -9,24 +9,30 @@
 
 namespace
 {
-// A call through bytecode still consumes its argument expressions, so the
-// caller's code position ends past them as after any call.
-void SkipArguments(FFrame& Stack)
+// A call through bytecode evaluates its argument expressions in the caller's
+// frame into a parameter block of the function's own; the caller's code
+// position then ends past them, as after any call.
+std::vector<uint8> EvaluateArguments(FFrame& Stack)
 {
-    if (!Stack.Code)
-    {
-        return;
-    }
     const UFunction* const Function = Stack.CurrentNativeFunction;
-    std::vector<uint8> Scratch(static_cast<size_t>(Function->GetParmsSize()) + 16, 0);
+    std::vector<uint8> Parms(static_cast<size_t>(Function->GetParmsSize()) + 16, 0);
     for (UProperty* Property = Function->GetPropertyLink(); Property; Property = Property->PropertyLinkNext)
     {
         if (Property->HasAnyPropertyFlags(CPF_Parm) && !Property->HasAnyPropertyFlags(CPF_ReturnParm))
         {
-            Stack.Step(Stack.Object, Property->ContainerPtrToValuePtr(Scratch.data()));
+            Stack.Step(Stack.Object, Property->ContainerPtrToValuePtr(Parms.data()));
         }
     }
     ++Stack.Code;
+    return Parms;
+}
+
+void SkipArguments(FFrame& Stack)
+{
+    if (Stack.Code)
+    {
+        EvaluateArguments(Stack);
+    }
 }
 
 void CallOfUnboundNativeFunction(UObject* Context, FFrame& Stack, void*)
@@ -43,6 +49,24 @@ void CallOfScriptFunction(UObject*, FFrame& Stack, void*)
 {
     SkipArguments(Stack);
 }
+
+void CallOfScriptBody(UObject* Context, FFrame& Stack, void* Result)
+{
+    const UFunction* const Function = Stack.CurrentNativeFunction;
+    if (!Stack.Code)
+    {
+        // Through ProcessEvent the frame's locals are the caller's parameter
+        // block, return value included.
+        Function->GetScriptBody()(Context, Stack.Locals);
+        return;
+    }
+    std::vector<uint8> Parms = EvaluateArguments(Stack);
+    Function->GetScriptBody()(Context, Parms.data());
+    if (const UProperty* const ReturnProperty = Function->GetReturnProperty(); ReturnProperty && Result)
+    {
+        ReturnProperty->CopyCompleteValueToScriptVM(Result, ReturnProperty->ContainerPtrToValuePtr(Parms.data()));
+    }
+}
 } // namespace
 
 UFunction::UFunction(EFunctionFlags InFunctionFlags, int32 InParmsSize, uint16 InRPCId, uint16 InRPCResponseId)
@@ -56,7 +80,7 @@ void UFunction::Bind()
 {
     if (!HasAnyFunctionFlags(FUNC_Native))
     {
-        Func = &CallOfScriptFunction;
+        Func = ScriptBody ? &CallOfScriptBody : &CallOfScriptFunction;
         return;
     }
     UClass* const Owner = GetOwnerClass();
@@ -67,6 +91,12 @@ void UFunction::Bind()
                Owner ? *Owner->GetName() : TEXT("None"), *GetName());
         Func = &CallOfUnboundNativeFunction;
     }
+}
+
+void UFunction::SetScriptBody(FScriptBody InScriptBody)
+{
+    ScriptBody = std::move(InScriptBody);
+    Bind();
 }
 
 void UFunction::Link()

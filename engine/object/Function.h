@@ -2,6 +2,13 @@
 
 #include "object/Class.h"
 
+#include <functional>
+
+// Code given at run time to a function that has no native entry (an event
+// body of a class made at run time): it receives the object and the call's
+// parameter block, laid out as the function's parameters.
+using FScriptBody = std::function<void(UObject* Self, void* Parms)>;
+
 // A reflected function: its members are its parameters, in declaration order.
 class UFunction : public UStruct
 {
@@ -16,8 +23,14 @@ public:
 
     // Takes the native entry point from the owner class's table. A native
     // function whose entry is missing is reported here, and calls of it log
-    // and do nothing rather than jump to nothing.
+    // and do nothing rather than jump to nothing. A function without native
+    // code runs its script body, or nothing while it has none.
     void Bind();
+    // Gives a function without native code its body, and binds it to it.
+    void SetScriptBody(FScriptBody InScriptBody);
+    const FScriptBody& GetScriptBody() const { return ScriptBody; }
+    // A call runs something: native code or a script body.
+    bool HasCode() const { return HasAnyFunctionFlags(FUNC_Native) || static_cast<bool>(ScriptBody); }
     void Link() override;
 
     // Defined with the frame, in "object/Stack.h".
@@ -43,4 +56,5 @@ private:
     FNativeFuncPtr Func = nullptr;
     UProperty* ReturnProperty = nullptr;
     std::vector<UProperty*> OutParms;
+    FScriptBody ScriptBody;
 };

@@ -8,15 +8,39 @@
 
 UGCObjectReferencer* FGCObject::GGCObjectReferencer = nullptr;
 
+namespace
+{
+// Guards making the referencer and clearing the engine's pointer to it.
+std::mutex& ReferencerLock()
+{
+    static std::mutex* const Lock = new std::mutex();
+    return *Lock;
+}
+} // namespace
+
 void FGCObject::StaticInit()
 {
-    static std::mutex CreationLock;
-    std::lock_guard Guard(CreationLock);
+    std::lock_guard Guard(ReferencerLock());
     if (!GGCObjectReferencer)
     {
         UGCObjectReferencer* const Referencer = NewObject<UGCObjectReferencer>(GetTransientPackage());
         Referencer->AddToRoot();
         GGCObjectReferencer = Referencer;
+    }
+}
+
+void FGCObject::StaticExit()
+{
+    UGCObjectReferencer* Referencer = nullptr;
+    {
+        std::lock_guard Guard(ReferencerLock());
+        Referencer = GGCObjectReferencer;
+    }
+    if (Referencer)
+    {
+        Referencer->RemoveFromRoot();
+        Referencer->MarkPendingKill();
+        CollectGarbage();
     }
 }
 
@@ -58,6 +82,15 @@ FString FGCObject::GetReferencerName() const
 bool FGCObject::GetReferencerPropertyName(UObject*, FString&) const
 {
     return false;
+}
+
+UGCObjectReferencer::~UGCObjectReferencer()
+{
+    std::lock_guard Guard(ReferencerLock());
+    if (FGCObject::GGCObjectReferencer == this)
+    {
+        FGCObject::GGCObjectReferencer = nullptr;
+    }
 }
 
 void UGCObjectReferencer::AddObject(FGCObject* Object)

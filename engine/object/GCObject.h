@@ -29,9 +29,15 @@ public:
     virtual bool GetReferencerPropertyName(UObject* Object, FString& OutPropertyName) const;
 
     // The engine's one referencer: an unnamed object in the transient
-    // package, in the root set.
+    // package, in the root set, made on first use. A plain pointer with no
+    // destructor of its own, cleared when the referencer is destroyed: the
+    // destructors of static holders, which run after the engine has shut
+    // down, read null and leave it alone.
     static UGCObjectReferencer* GGCObjectReferencer;
     static void StaticInit();
+    // At shut-down: destroys the referencer. Holders still registered are
+    // no longer asked for their references and unregister nothing.
+    static void StaticExit();
 
 protected:
     bool bRegistered = false;
@@ -45,6 +51,7 @@ class UGCObjectReferencer : public UObject
     DECLARE_REFLECTED_CLASS(UGCObjectReferencer, UObject)
 public:
     UGCObjectReferencer() = default;
+    ~UGCObjectReferencer() override;
 
     // Both may be called from any thread.
     void AddObject(FGCObject* Object);

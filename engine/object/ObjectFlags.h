@@ -175,6 +175,7 @@ VUSK_FLAG_ENUM(EPackageFlags)
 // The kind code of a member descriptor: the low five bits select the kind.
 enum class EPropertyGenFlags : uint32
 {
+    Int = 3,
     Float = 10,
     Bool = 12,
     Class = 17,

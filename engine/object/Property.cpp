@@ -17,6 +17,13 @@ UFloatProperty::UFloatProperty(EPropertyFlags InPropertyFlags, int32 InOffset, i
     bPlainOldData = true;
 }
 
+UIntProperty::UIntProperty(EPropertyFlags InPropertyFlags, int32 InOffset, int32 InArrayDim, FName InRepNotifyFunc)
+    : UProperty(InPropertyFlags, InOffset, InArrayDim, InRepNotifyFunc)
+{
+    ElementSize = sizeof(int32);
+    bPlainOldData = true;
+}
+
 UBoolProperty::UBoolProperty(EPropertyFlags InPropertyFlags, int32 InArrayDim, FName InRepNotifyFunc,
                              uint32 InElementSize, bool bInNativeBool)
     : UProperty(InPropertyFlags, 0, InArrayDim, InRepNotifyFunc), bNativeBool(bInNativeBool)

@@ -75,6 +75,23 @@ public:
     }
 };
 
+class UIntProperty : public UProperty
+{
+    DECLARE_REFLECTED_CLASS(UIntProperty, UProperty)
+public:
+    UIntProperty() = default;
+    UIntProperty(EPropertyFlags InPropertyFlags, int32 InOffset, int32 InArrayDim, FName InRepNotifyFunc);
+
+    int32 GetPropertyValue_InContainer(const void* Container, int32 ArrayIndex = 0) const
+    {
+        return *ContainerPtrToValuePtr<int32>(Container, ArrayIndex);
+    }
+    void SetPropertyValue_InContainer(void* Container, int32 Value, int32 ArrayIndex = 0) const
+    {
+        *ContainerPtrToValuePtr<int32>(Container, ArrayIndex) = Value;
+    }
+};
+
 // A boolean held either as a whole bool or as one bit of a bit-field word;
 // either way the property addresses it as a byte offset and a mask.
 class UBoolProperty : public UProperty

@@ -35,6 +35,11 @@ struct FFloatPropertyDescriptor : FPropertyDescriptor
     int32 Offset;
 };
 
+struct FIntPropertyDescriptor : FPropertyDescriptor
+{
+    int32 Offset;
+};
+
 struct FObjectPropertyDescriptor : FPropertyDescriptor
 {
     int32 Offset;

@@ -2,6 +2,7 @@
 
 #include "core/StartupPhases.h"
 #include "object/Class.h"
+#include "object/ClassDefaultFeedback.h"
 #include "object/GarbageCollection.h"
 #include "object/ObjectArray.h"
 #include "object/ObjectLog.h"
@@ -107,8 +108,18 @@ bool StartCompiledInObjects(FString&)
     return true;
 }
 
+bool ShowClassDefaultReport(FString&)
+{
+    ShowClassDefaultWarningsAndErrors();
+    return true;
+}
+
+// In this order, from one unit: what the default objects reported is shown
+// once they all exist.
 const FStartupStepRegistrant CompiledInObjectsStep(EStartupPhase::Objects, TEXT("compiled-in classes"),
                                                    &StartCompiledInObjects);
+const FStartupStepRegistrant ClassDefaultReportStep(EStartupPhase::Objects, TEXT("class default report"),
+                                                    &ShowClassDefaultReport);
 } // namespace
 
 void AddClassRecord(FClassRecord& Record, const TCHAR* NameWithPrefix, uint64, uint32)

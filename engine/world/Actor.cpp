@@ -1,6 +1,7 @@
 #include "world/Actor.h"
 
 #include "object/EngineMembers.h"
+#include "object/Function.h"
 #include "object/GarbageCollection.h"
 #include "world/ActorComponent.h"
 #include "world/EnginePackage.h"
@@ -99,6 +100,20 @@ float AActor::GetLifeSpan() const
     return static_cast<float>(std::max(LifeSpanExpiry - World->GetTimeSeconds(), 0.0001));
 }
 
+void AActor::BeginPlay()
+{
+    ReceiveBeginPlay();
+}
+
+void AActor::ReceiveBeginPlay()
+{
+    static const FName EventName(TEXT("ReceiveBeginPlay"));
+    if (UFunction* const Event = FindFunction(EventName); Event && Event->HasCode())
+    {
+        ProcessEvent(Event, nullptr);
+    }
+}
+
 void AActor::AddReferencedObjects(UObject* This, FReferenceCollector& Collector)
 {
     AActor* const Actor = static_cast<AActor*>(This);
@@ -120,7 +135,23 @@ constexpr FObjectPropertyDescriptor RootComponentProperty =
 #pragma GCC diagnostic pop
 
 constexpr const FPropertyDescriptor* ActorProperties[] = {&InitialLifeSpanProperty, &RootComponentProperty};
+
+constexpr FFunctionDescriptor ReceiveBeginPlayDescriptor =
+    EngineEventFunction(&AsDependency<&AActor::BuildReflectedClass>, "ReceiveBeginPlay", FUNC_Protected);
+UFunction* ReceiveBeginPlayFunction = nullptr;
+constexpr FClassFunctionLink ActorFunctions[] = {{&AActor::BuildReceiveBeginPlayFunction, "ReceiveBeginPlay"}};
 } // namespace
 
+UFunction* AActor::BuildReceiveBeginPlayFunction()
+{
+    if (!ReceiveBeginPlayFunction)
+    {
+        BuildFunctionFromDescriptor(ReceiveBeginPlayFunction, ReceiveBeginPlayDescriptor);
+    }
+    return ReceiveBeginPlayFunction;
+}
+
 IMPLEMENT_REFLECTED_CLASS(AActor, EngineClassPackage,
-                          {.DescriptorFlags = EngineClassDescriptorFlags, .Properties = ActorProperties})
+                          {.DescriptorFlags = EngineClassDescriptorFlags,
+                           .Properties = ActorProperties,
+                           .FunctionLinks = ActorFunctions})

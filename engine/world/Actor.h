@@ -67,16 +67,25 @@ public:
     void SetLifeSpan(float InLifespan);
     float GetLifeSpan() const;
 
-    virtual void BeginPlay() {}
+    // Play begins for the actor. The base raises the script event
+    // ReceiveBeginPlay; an override runs the base first, so that a content
+    // class's event comes before the rest of the override.
+    virtual void BeginPlay();
     virtual void Tick(float DeltaSeconds) { (void)DeltaSeconds; }
 
     static void AddReferencedObjects(UObject* This, FReferenceCollector& Collector);
+    static UFunction* BuildReceiveBeginPlayFunction();
 
     USceneComponent* RootComponent = nullptr;
     // Seconds until the engine destroys the actor; 0 lives forever.
     float InitialLifeSpan = 0.f;
     ESpawnActorCollisionHandlingMethod SpawnCollisionHandlingMethod = ESpawnActorCollisionHandlingMethod::AlwaysSpawn;
     FActorTickFunction PrimaryActorTick;
+
+protected:
+    // Calls the event through ProcessEvent when the object's class gives it
+    // a body; a native class without one skips the call.
+    void ReceiveBeginPlay();
 
 private:
     friend class UWorld;

@@ -146,33 +146,70 @@ void UPrimitiveComponent::SyncComponentToPhysics()
     SetComponentToWorld(FTransform(Simulated.GetRotation(), Simulated.GetLocation(), GetComponentScale()), false);
 }
 
+namespace
+{
+// The component's body when it is in a scene and answers queries.
+const Engine::Detail::FPhysicsBody* QueryingBody(const FBodyInstance& BodyInstance)
+{
+    const Engine::Detail::FPhysicsBody* const Body = BodyInstance.GetPhysicsBody();
+    return Body && Body->GetScene() && CollisionEnabledHasQuery(BodyInstance.CollisionEnabled) ? Body : nullptr;
+}
+
+bool ToBlockingHit(const Engine::Detail::FPhysicsHit& PhysicsHit, FHitResult& OutHit)
+{
+    UPrimitiveComponent* const Other = static_cast<UPrimitiveComponent*>(PhysicsHit.Body->GetUserData());
+    OutHit.bBlockingHit = true;
+    OutHit.bStartPenetrating = PhysicsHit.bStartPenetrating;
+    OutHit.Time = PhysicsHit.Time;
+    OutHit.Distance = PhysicsHit.Distance;
+    OutHit.Location = PhysicsHit.Location;
+    OutHit.ImpactPoint = PhysicsHit.ImpactPoint;
+    OutHit.Normal = PhysicsHit.Normal;
+    OutHit.ImpactNormal = PhysicsHit.ImpactNormal;
+    OutHit.Component = Other;
+    OutHit.Actor = Other ? Other->GetOwner() : nullptr;
+    return true;
+}
+
+FHitResult NoHit(const FVector& Start, const FVector& End)
+{
+    FHitResult Hit;
+    Hit.TraceStart = Start;
+    Hit.TraceEnd = End;
+    return Hit;
+}
+} // namespace
+
+bool UPrimitiveComponent::SweepComponent(FHitResult& OutHit, const FVector& Start, const FVector& End,
+                                         const FQuat& Rotation) const
+{
+    OutHit = NoHit(Start, End);
+    const Engine::Detail::FPhysicsBody* const Body = QueryingBody(BodyInstance);
+    Engine::Detail::FPhysicsHit PhysicsHit;
+    return Body && Body->GetScene()->SweepSingle(*Body, Start, End, Rotation, PhysicsHit) &&
+           ToBlockingHit(PhysicsHit, OutHit);
+}
+
+bool UPrimitiveComponent::SweepComponent(FHitResult& OutHit, const FVector& Start, const FVector& End,
+                                         const FQuat& Rotation, const FCollisionShape& Shape) const
+{
+    OutHit = NoHit(Start, End);
+    const Engine::Detail::FPhysicsBody* const Body = QueryingBody(BodyInstance);
+    Engine::Detail::FPhysicsHit PhysicsHit;
+    return Body &&
+           Body->GetScene()->SweepSingle(Shape, Rotation, Start, End, Engine::Detail::FCollisionQuery::ForBody(*Body),
+                                         PhysicsHit) &&
+           ToBlockingHit(PhysicsHit, OutHit);
+}
+
 bool UPrimitiveComponent::MoveComponentImpl(const FVector& Delta, const FQuat& NewRotation, bool bSweep,
                                             FHitResult* OutHit)
 {
     const FVector Start = GetComponentLocation();
-    FHitResult Hit;
-    Hit.TraceStart = Start;
-    Hit.TraceEnd = Start + Delta;
-    FVector NewLocation = Hit.TraceEnd;
-    const Engine::Detail::FPhysicsBody* const Body = BodyInstance.GetPhysicsBody();
-    Engine::Detail::FPhysicsHit PhysicsHit;
-    if (bSweep && Body && CollisionEnabledHasQuery(BodyInstance.CollisionEnabled) &&
-        Body->GetScene()->SweepSingle(*Body, Start, Hit.TraceEnd, NewRotation, PhysicsHit))
-    {
-        UPrimitiveComponent* const Other = static_cast<UPrimitiveComponent*>(PhysicsHit.Body->GetUserData());
-        Hit.bBlockingHit = true;
-        Hit.bStartPenetrating = PhysicsHit.bStartPenetrating;
-        Hit.Time = PhysicsHit.Time;
-        Hit.Distance = PhysicsHit.Distance;
-        Hit.Location = PhysicsHit.Location;
-        Hit.ImpactPoint = PhysicsHit.ImpactPoint;
-        Hit.Normal = PhysicsHit.Normal;
-        Hit.ImpactNormal = PhysicsHit.ImpactNormal;
-        Hit.Component = Other;
-        Hit.Actor = Other ? Other->GetOwner() : nullptr;
-        NewLocation = PhysicsHit.Location;
-    }
-    SetWorldLocationAndRotation(NewLocation, NewRotation);
+    const FVector End = Start + Delta;
+    FHitResult Hit = NoHit(Start, End);
+    const bool bBlocked = bSweep && SweepComponent(Hit, Start, End, NewRotation);
+    SetWorldLocationAndRotation(bBlocked ? Hit.Location : End, NewRotation);
     if (OutHit)
     {
         *OutHit = Hit;

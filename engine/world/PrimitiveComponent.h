@@ -96,6 +96,13 @@ public:
 
     FVector GetComponentVelocity() const override;
 
+    // Sweeps the component's own body from Start to End without moving it:
+    // the first blocking hit, stopped just short of it, as a move would meet it.
+    bool SweepComponent(FHitResult& OutHit, const FVector& Start, const FVector& End, const FQuat& Rotation) const;
+    // The same for another shape, which meets what the body would meet.
+    bool SweepComponent(FHitResult& OutHit, const FVector& Start, const FVector& End, const FQuat& Rotation,
+                        const FCollisionShape& Shape) const;
+
     // Raises the hit event for a blocking hit of this component.
     void DispatchBlockingHit(const FHitResult& Hit, const FVector& NormalImpulse = FVector::ZeroVector);
     // Takes the simulated body's transform after a physics step.

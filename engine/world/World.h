@@ -50,7 +50,8 @@ public:
     UWorld();
     ~UWorld() override;
 
-    // The new actor, or none when the spawn was refused.
+    // The new actor, or none when the spawn was refused. Every call is told
+    // to the spawn journal (FSpawnJournal), refused or not.
     AActor* SpawnActor(UClass* Class, const FVector* Location = nullptr, const FRotator* Rotation = nullptr,
                        const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
     template <class T>
@@ -118,6 +119,8 @@ private:
         }
     };
 
+    AActor* SpawnActorUnrecorded(UClass* Class, const FVector& Location, const FRotator& Rotation,
+                                 const FActorSpawnParameters& SpawnParameters);
     bool FindSpawnLocation(const AActor& Defaults, ESpawnActorCollisionHandlingMethod Method, const FRotator& Rotation,
                            FVector& InOutLocation);
     void RunPhase(EWorldStepPhase Phase);

@@ -2,6 +2,7 @@
 #include "object/UObjectGlobals.h"
 #include "world/Actor.h"
 #include "world/PrimitiveComponent.h"
+#include "world/SpawnRecord.h"
 #include "world/World.h"
 #include "world/collision/CollisionProfile.h"
 #include "world/physics/PhysicsScene.h"
@@ -67,6 +68,17 @@ bool UWorld::FindSpawnLocation(const AActor& Defaults, ESpawnActorCollisionHandl
 AActor* UWorld::SpawnActor(UClass* Class, const FVector* Location, const FRotator* Rotation,
                            const FActorSpawnParameters& SpawnParameters)
 {
+    const FVector SpawnLocation = Location ? *Location : FVector::ZeroVector;
+    const FRotator SpawnRotation = Rotation ? *Rotation : FRotator::ZeroRotator;
+    AActor* const Actor = SpawnActorUnrecorded(Class, SpawnLocation, SpawnRotation, SpawnParameters);
+    FSpawnJournal::Record({this, StepCount, Class, SpawnLocation, SpawnRotation, SpawnParameters.Owner,
+                           SpawnParameters.Instigator, Actor});
+    return Actor;
+}
+
+AActor* UWorld::SpawnActorUnrecorded(UClass* Class, const FVector& Location, const FRotator& Rotation,
+                                     const FActorSpawnParameters& SpawnParameters)
+{
     if (!Class || !Class->IsChildOf(AActor::GetOrRegisterClass()))
     {
         UE_LOG(LogCollision, Warning, TEXT("SpawnActor failed: %s is not an actor class"),
@@ -93,8 +105,8 @@ AActor* UWorld::SpawnActor(UClass* Class, const FVector* Location, const FRotato
         return nullptr;
     }
     const AActor* const Defaults = Cast<AActor>(Class->GetDefaultObject());
-    FVector SpawnLocation = Location ? *Location : FVector::ZeroVector;
-    const FRotator SpawnRotation = Rotation ? *Rotation : FRotator::ZeroRotator;
+    FVector SpawnLocation = Location;
+    const FRotator SpawnRotation = Rotation;
     const ESpawnActorCollisionHandlingMethod Method =
         ResolveMethod(SpawnParameters.SpawnCollisionHandlingOverride, *Defaults);
     if (!FindSpawnLocation(*Defaults, Method, SpawnRotation, SpawnLocation))

@@ -187,6 +187,34 @@ TEST(ConfigFileTest, ReportsEveryMalformedLineAndReadsTheRest)
     EXPECT_EQ(Config.GetValues(TEXT("Unclosed"), TEXT("Lost")), nullptr);
 }
 
+// A file of garbage says a screenful, not one warning per line, and still
+// gives what it holds; a new load starts its count anew.
+TEST(ConfigFileTest, CapsTheWarningsOfAFileAndCountsTheRest)
+{
+    std::string Text = "[Game]\nBefore=1\n";
+    for (int Bad = 0; Bad < FConfigFile::MaxWarnings + 30; ++Bad)
+    {
+        Text += "garbage\n";
+    }
+    Text += "After=2\n";
+    FConfigFile Config;
+    {
+        const VuskTest::FLogCapture Log(LogConfig);
+        EXPECT_FALSE(Config.LoadFromString(TEXT("Big.ini"), Text));
+        const std::vector<VuskTest::FLogCapture::FLine> Lines = Log.GetLines();
+        ASSERT_EQ(Lines.size(), size_t(FConfigFile::MaxWarnings + 1));
+        EXPECT_EQ(Lines.front().Text, "Big.ini:3: no '=' in the line");
+        EXPECT_EQ(Lines[FConfigFile::MaxWarnings - 1].Text, "Big.ini:22: no '=' in the line");
+        EXPECT_EQ(Lines.back().Text, "... and 30 more warnings in Big.ini");
+        EXPECT_EQ(Lines.back().Verbosity, ELogVerbosity::Warning);
+        EXPECT_EQ(Config.GetString(TEXT("Game"), TEXT("Before")), FString(TEXT("1")));
+        EXPECT_EQ(Config.GetString(TEXT("Game"), TEXT("After")), FString(TEXT("2")));
+    }
+    const VuskTest::FLogCapture Log(LogConfig);
+    EXPECT_FALSE(Config.LoadFromString(TEXT("Small.ini"), "[Game]\nbad\n"));
+    EXPECT_EQ(Log.Texts(), std::vector<std::string>{"Small.ini:2: no '=' in the line"});
+}
+
 TEST(ConfigFileTest, MissingFileIsOnlyNotFound)
 {
     const VuskTest::FLogCapture Log(LogConfig);

@@ -1,5 +1,5 @@
 #include "core/Delegate.h"
-#include "core/AllocatorProbe.h"
+#include "support/AllocatorProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +58,6 @@ TEST(Delegate, RawMethodCallsItsTarget)
     EXPECT_EQ(Add.Execute(2), 7);
     EXPECT_EQ(Get.Execute(), 7);
     ASSERT_NE(Add.GetDelegateInstance(), nullptr);
-    EXPECT_EQ(Add.GetDelegateInstance()->GetUObject(), nullptr);
     EXPECT_TRUE(Add.IsBound()) << "a raw target is always safe to execute";
 }
 

@@ -1,4 +1,5 @@
 #include "core/Memory.h"
+#include "support/AllocatorSwitch.h"
 #include "core/Fatal.h"
 #include "core/TestSupport.h"
 
@@ -110,7 +111,7 @@ TEST(Memory, FailSwitchRefusesOneRequestOnItsThreadOnly)
         OtherThreads = FMemory::Malloc(16);
     });
 
-    FMemory::FailNextAllocationOnThisThread();
+    VuskTest::FailNextAllocationOnThisThread();
     bSwitchSet = true;
     bSwitchSet.notify_one();
     Other.join();
@@ -123,19 +124,39 @@ TEST(Memory, FailSwitchRefusesOneRequestOnItsThreadOnly)
     FMemory::Free(OtherThreads);
     FMemory::Free(Next);
 }
+constexpr SIZE_T Impossible = SIZE_T(1) << 62;
+
+// The sanitizer stops at an impossible request itself unless told to answer
+// null, and only a freshly started process reads that: death tests that make
+// one start their child anew with that option, for as long as this lives.
+class FImpossibleRequestsAnswerNull
+{
+public:
+    FImpossibleRequestsAnswerNull()
+    {
+#if VUSK_SYSTEM_ALLOCATOR
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        const char* const Previous = std::getenv("ASAN_OPTIONS");
+        Saved = Previous ? Previous : "";
+        setenv("ASAN_OPTIONS", (Saved + (Saved.empty() ? "" : ":") + "allocator_may_return_null=1").c_str(), 1);
+#endif
+    }
+    ~FImpossibleRequestsAnswerNull()
+    {
+#if VUSK_SYSTEM_ALLOCATOR
+        setenv("ASAN_OPTIONS", Saved.c_str(), 1);
+#endif
+    }
+
+private:
+    std::string Saved;
+};
+
 // A request that cannot be served ends the process with the allocator's
 // fatal error, whichever entry it came through: none of them returns null.
 TEST(MemoryDeathTest, ExhaustionIsTheFatalError)
 {
-#if VUSK_SYSTEM_ALLOCATOR
-    // The sanitizer stops at an impossible request itself unless told to
-    // answer null, and only a freshly started process reads that.
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const char* const Previous = std::getenv("ASAN_OPTIONS");
-    const std::string Saved = Previous ? Previous : "";
-    setenv("ASAN_OPTIONS", (Saved + (Saved.empty() ? "" : ":") + "allocator_may_return_null=1").c_str(), 1);
-#endif
-    constexpr SIZE_T Impossible = SIZE_T(1) << 62;
+    const FImpossibleRequestsAnswerNull Setting;
     const auto Message = [](const char* Alignment) {
         return VuskTest::HasLine(std::string("Ran out of memory allocating 4611686018427387904 bytes with alignment ") +
                                  Alignment);
@@ -144,11 +165,24 @@ TEST(MemoryDeathTest, ExhaustionIsTheFatalError)
     EXPECT_EXIT(FMemory::Malloc(Impossible), Fatal, Message("0"));
     EXPECT_EXIT(FMemory::Malloc(Impossible, 4096), Fatal, Message("4096"));
     EXPECT_EXIT(FMemory::Realloc(FMemory::Malloc(16), Impossible), Fatal, Message("0"));
+    EXPECT_EXIT(FMemory::Realloc(FMemory::Malloc(16, 64), Impossible, 64), Fatal, Message("64"));
     EXPECT_EXIT({ [[maybe_unused]] void* volatile Block = ::operator new(Impossible); }, Fatal, Message("0"));
     EXPECT_EXIT({ [[maybe_unused]] void* volatile Block = ::operator new[](Impossible, std::nothrow); }, Fatal,
                 Message("0"));
-#if VUSK_SYSTEM_ALLOCATOR
-    setenv("ASAN_OPTIONS", Saved.c_str(), 1);
-#endif
+}
+
+// The report belongs to the engine allocator's own requests: a malloc of
+// other code that fails returns null to that code, which carries on, even on
+// a thread whose last engine request is still fresh.
+TEST(MemoryDeathTest, AFailedMallocElsewhereIsLeftToItsCaller)
+{
+    const FImpossibleRequestsAnswerNull Setting;
+    EXPECT_EXIT(
+        {
+            FMemory::Free(FMemory::Malloc(48, 16));
+            void* volatile Block = std::malloc(Impossible);
+            std::_Exit(Block == nullptr ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), testing::Not(testing::HasSubstr("Ran out of memory")));
 }
 } // namespace

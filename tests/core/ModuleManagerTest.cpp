@@ -161,7 +161,6 @@ class FHandleReportingInstance final : public FInitializerInstance
 public:
     explicit FHandleReportingInstance(FDelegateHandle& InSeen) : Seen(InSeen) {}
 
-    UObject* GetUObject() const override { return nullptr; }
     bool IsSafeToExecute() const override { return true; }
     FDelegateHandle GetHandle() const override { return Handle; }
     IModuleInterface* Execute() const override

@@ -7,9 +7,11 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,6 +49,7 @@ public:
 
     fs::path Root() const { return Temp.Path() / "stage"; }
     fs::path Descriptor() const { return Root() / "Veshtar" / "Veshtar.uproject"; }
+    fs::path Config() const { return Root() / "Veshtar" / "Config" / "DefaultEngine.ini"; }
     fs::path LogFile(const std::string& Name) const { return Root() / "Veshtar" / "Logs" / Name; }
 
     // Runs the copied executable from an unrelated working folder: every path
@@ -110,12 +113,14 @@ TEST(StagedGame, BootsLoadsItsModuleWritesItsLogAndExitsCleanly)
         {{}, "Veshtar.log", "Veshtar"},
         {{"vESHTAR"}, "vESHTAR.log", "vESHTAR"}, // the name as written; the folders as they are on disk
         {{"-LOG=Named.log"}, "Named.log", "Veshtar"},
+        {{"-LOG=Runs/./First.log"}, "Runs/First.log", "Veshtar"}, // a folder of its own inside Logs/
     };
     for (const FCase& Case : Cases)
     {
         const FStagedGame Game;
         const FRunResult Result = Game.Run(Case.Arguments);
         EXPECT_EQ(Result.ExitCode, 0) << Case.LogName << "\n" << Describe(Result);
+        EXPECT_THAT(Result.Out, HasLine("LogInit: Display: Shut down cleanly")) << Case.LogName;
         ASSERT_TRUE(fs::is_regular_file(Game.LogFile(Case.LogName))) << Case.LogName << "\n" << Describe(Result);
         EXPECT_THAT(VuskTest::ReadFile(Game.LogFile(Case.LogName)),
                     AllOf(HasSubstr(std::string("Project: ") + Case.Project + "\n"),
@@ -158,21 +163,28 @@ TEST(StagedGame, ABrokenDescriptorStopsTheGameWithAClearMessage)
         {"malformed", "{ \"Modules\": [\n  { \"Name\": \"vusk\" }\n", "line 3", true},
         {"no module list", R"({ "FileVersion": 3 })", "'Modules'", true},
         {"missing", std::nullopt, "cannot open", true},
+        {"a FIFO", "", "the project descriptor is a FIFO, not a file", true}, // would wait for a writer
     };
     for (const FCase& Case : Cases)
     {
         const FStagedGame Game;
-        if (Case.Descriptor)
-        {
-            VuskTest::WriteFile(Game.Descriptor(), *Case.Descriptor);
-        }
-        else
+        if (!Case.Descriptor || Case.Descriptor->empty())
         {
             fs::remove(Game.Descriptor());
+        }
+        if (Case.Descriptor && Case.Descriptor->empty())
+        {
+            ASSERT_EQ(mkfifo(Game.Descriptor().c_str(), 0644), 0);
+        }
+        else if (Case.Descriptor)
+        {
+            VuskTest::WriteFile(Game.Descriptor(), *Case.Descriptor);
         }
         const FRunResult Result = Game.Run({});
         EXPECT_NE(Result.ExitCode, 0) << Case.What << "\n" << Describe(Result);
         EXPECT_THAT(Result.Err, HasSubstr(Case.Fault)) << Case.What;
+        EXPECT_THAT(Result.Err, HasSubstr("LogInit: Error: Start-up failed: ")) << Case.What;
+        EXPECT_THAT(Result.Out + Result.Err, Not(HasSubstr("Shut down cleanly"))) << Case.What;
         if (Case.bNamesTheFile)
         {
             EXPECT_THAT(Result.Err, HasSubstr(Game.Descriptor().string())) << Case.What;
@@ -188,5 +200,129 @@ TEST(StagedGame, TheClassDefaultObjectsFindTheProjectsCollisionProfiles)
     EXPECT_THAT(Result.Out, HasSubstr("collision profiles from")) << Describe(Result);
     // The projectile's default object names the project's "Projectile" profile.
     EXPECT_THAT(Result.Out + Result.Err, Not(HasSubstr("Collision profile"))) << Describe(Result);
+}
+
+// The class default objects of the HUD and the game mode look their content
+// up at start-up. Without it each lookup is reported once, on the debugger
+// output (standard error) and in the log, the gathered reports are shown once
+// after the default objects, and the game still runs and shuts down cleanly,
+// its exit (the lookups' static destructors included) clean in the sanitizer
+// tree as well.
+TEST(StagedGame, MissingContentIsReportedOnceAfterTheDefaultObjectsAndTheGameRunsOn)
+{
+    const FStagedGame Game;
+    fs::remove_all(Game.Root() / "Veshtar" / "Content");
+    const FRunResult Result = Game.Run({});
+    EXPECT_EQ(Result.ExitCode, 0) << Describe(Result);
+    const std::string PawnReport =
+        "CDO Constructor (vuskGameMode): Failed to find "
+        "/Game/Human/FirstPersonCPP/Blueprints/FirstPersonCharacter_C.FirstPersonCharacter_C_C";
+    const std::string TextureReport = "CDO Constructor (vuskHUD): Failed to find "
+                                      "/Game/Human/FirstPerson/Textures/FirstPersonCrosshair.FirstPersonCrosshair";
+    for (const std::string& Report : {PawnReport, TextureReport})
+    {
+        EXPECT_THAT(Result.Err, HasLine(Report)) << Describe(Result);
+        EXPECT_THAT(Result.Err, HasLine("LogObject: Error: " + Report));
+    }
+    const std::string Log = VuskTest::ReadFile(Game.LogFile("Veshtar.log"));
+    const std::string Shown =
+        "LogObject: Warning: Default Property warnings and errors:\n" + PawnReport + "\n" + TextureReport + "\n";
+    ASSERT_THAT(Log, HasSubstr(Shown)) << Log;
+    EXPECT_EQ(Log.find("Default Property warnings and errors"), Log.rfind("Default Property warnings and errors"));
+    // After the default objects' own reports, as part of the start-up.
+    EXPECT_LT(Log.rfind("LogObject: Error: "), Log.find(Shown)) << Log;
+    EXPECT_LT(Log.find(Shown), Log.find("Package /Script/vusk:")) << Log;
+    EXPECT_THAT(Result.Out, HasLine("LogInit: Display: Shut down cleanly"));
+    EXPECT_THAT(Result.Err, Not(HasSubstr("Sanitizer")));
+}
+
+// A -LOG= that does not name a file inside the log folder is refused before
+// anything is opened: the project's own files are as they were, and no log
+// folder appears.
+TEST(StagedGame, ALogSwitchOutsideTheLogFolderIsRefused)
+{
+    const FStagedGame Game;
+    const std::string Config = VuskTest::ReadFile(Game.Config());
+    const std::string Descriptor = VuskTest::ReadFile(Game.Descriptor());
+    struct FCase
+    {
+        std::string Value;
+        const char* Fault;
+    };
+    const FCase Cases[] = {
+        {"../Config/DefaultEngine.ini", "leaves the folder"},
+        {"../Veshtar.uproject", "leaves the folder"},
+        {"Sub/../../Escaped.log", "leaves the folder"},
+        {(Game.Root() / "Veshtar" / "Config" / "DefaultEngine.ini").string(), "is an absolute path"},
+        {"", "is empty"},
+        {"Sub/", "is a folder, not a file"},
+        {".", "is a folder, not a file"},
+    };
+    for (const FCase& Case : Cases)
+    {
+        const FRunResult Result = Game.Run({"-LOG=" + Case.Value});
+        EXPECT_EQ(Result.ExitCode, 2) << Case.Value << "\n" << Describe(Result);
+        EXPECT_THAT(Result.Err,
+                    HasLine("LogInit: Error: Bad command line: -LOG=" + Case.Value + ": the name " + Case.Fault +
+                            "; the switch names a file inside the project's log folder, Logs/"))
+            << Case.Value;
+        EXPECT_THAT(Result.Out, Not(HasSubstr("Loaded module"))) << Case.Value;
+        EXPECT_EQ(VuskTest::ReadFile(Game.Config()), Config) << Case.Value;
+        EXPECT_EQ(VuskTest::ReadFile(Game.Descriptor()), Descriptor) << Case.Value;
+        EXPECT_FALSE(fs::exists(Game.Root() / "Veshtar" / "Logs")) << Case.Value;
+    }
+}
+
+// A log that cannot be opened, or written, is named with the system's reason;
+// the game still runs, with its log on standard error. Both cases hold when
+// the tests run as root.
+TEST(StagedGame, ALogThatCannotBeOpenedOrWrittenGoesToStandardError)
+{
+    struct FCase
+    {
+        const char* What;
+        std::function<void(const fs::path& Logs)> Make;
+        std::string Message;
+    };
+    const FCase Cases[] = {
+        {"the log folder is a file", [](const fs::path& Logs) { VuskTest::WriteFile(Logs, "not a folder"); },
+         "LogCore: Error: Cannot open the log file {log}: Not a directory; the log goes to standard error"},
+        {"the device is full",
+         [](const fs::path& Logs) {
+             fs::create_directories(Logs);
+             fs::create_symlink("/dev/full", Logs / "Veshtar.log");
+         },
+         "LogCore: Error: Cannot write the log file {log}: No space left on device; the log goes to standard error"},
+    };
+    for (const FCase& Case : Cases)
+    {
+        const FStagedGame Game;
+        const fs::path Logs = Game.Root() / "Veshtar" / "Logs";
+        Case.Make(Logs);
+        const FRunResult Result = Game.Run({});
+        EXPECT_EQ(Result.ExitCode, 0) << Case.What << "\n" << Describe(Result);
+        std::string Message = Case.Message;
+        Message.replace(Message.find("{log}"), 5, (Logs / "Veshtar.log").string());
+        EXPECT_THAT(Result.Err, HasSubstr("]" + Message + "\n")) << Case.What << "\n" << Describe(Result);
+        // The log's lines from before and after the failure, in the log's form.
+        EXPECT_THAT(Result.Err, AllOf(HasSubstr("]LogInit: Display: Project: Veshtar\n"),
+                                      HasSubstr("]LogModuleManager: Display: Loaded module vusk (game module: yes)\n"),
+                                      HasSubstr("]LogInit: Display: Shut down cleanly\n")))
+            << Case.What;
+    }
+}
+
+TEST(StagedGame, AModuleListedTwiceIsLoadedOnceWithAWarning)
+{
+    const FStagedGame Game;
+    VuskTest::WriteFile(Game.Descriptor(), R"({ "Modules": [ { "Name": "vusk" }, { "Name": "vusk" } ] })");
+    const FRunResult Result = Game.Run({});
+    EXPECT_EQ(Result.ExitCode, 0) << Describe(Result);
+    EXPECT_THAT(Result.Err, HasLine("LogInit: Warning: " + Game.Descriptor().string() +
+                                    ": Modules[1]: module 'vusk' is listed more than once; it is loaded once"));
+    const std::string Log = VuskTest::ReadFile(Game.LogFile("Veshtar.log"));
+    const std::string Loaded = "Loaded module vusk";
+    ASSERT_NE(Log.find(Loaded), std::string::npos) << Log;
+    EXPECT_EQ(Log.find(Loaded, Log.find(Loaded) + 1), std::string::npos) << Log;
 }
 } // namespace

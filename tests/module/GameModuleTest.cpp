@@ -1,6 +1,7 @@
 // The game module's registration, its factory, its module object and the
 // process-wide data it hands the engine.
-#include "core/AllocatorProbe.h"
+#include "support/AllocatorProbe.h"
+#include "support/AllocatorSwitch.h"
 #include "core/ModuleManager.h"
 #include "core/ProcessGlobals.h"
 
@@ -42,7 +43,7 @@ TEST(GameModule, FactoryMakesANewObjectOnEveryCall)
 TEST(GameModule, FactoryReturnsNullWhenTheAllocatorRefuses)
 {
     FGameModuleRegistrant& Registrant = ProbeRegistrant(); // made first: its registration allocates
-    FMemory::FailNextAllocationOnThisThread();
+    VuskTest::FailNextAllocationOnThisThread();
     IModuleInterface* Refused = Registrant.InitializeModule();
     IModuleInterface* Next = Registrant.InitializeModule();
     EXPECT_EQ(Refused, nullptr);

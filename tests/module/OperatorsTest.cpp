@@ -1,6 +1,7 @@
 // The global allocation operators, which the game module supplies as single
 // hand-offs to the engine allocator.
-#include "core/AllocatorProbe.h"
+#include "support/AllocatorProbe.h"
+#include "support/AllocatorSwitch.h"
 #include "core/Memory.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +78,7 @@ TEST(AllocationOperators, NonThrowingFormsReturnTheAllocatorsAnswer)
         }
         for (const std::size_t Size : {std::size_t(0), std::size_t(48)})
         {
-            FMemory::FailNextAllocationOnThisThread();
+            VuskTest::FailNextAllocationOnThisThread();
             void* Refused = Form.Allocate(Size);
             EXPECT_EQ(Refused, nullptr) << Form.Name << ", " << Size << " bytes";
             void* Served = Form.Allocate(Size);

@@ -1,10 +1,12 @@
 #include "TestClasses.h"
 
 #include "ObjectTestSupport.h"
+#include "gameplay/SkeletalMeshComponent.h"
 #include "object/ClassDefinition.h"
 #include "object/EngineMembers.h"
 #include "object/Function.h"
 #include "object/Stack.h"
+#include "support/TestClassPackage.h"
 #include "vuskCharacter.h"
 #include "world/Actor.h"
 #include "world/CoreStructs.h"
@@ -33,24 +35,8 @@ void TakeSnapshot(const std::string& Event)
                            UObject::GetOrRegisterClass()->GetDefaultObject(false) != nullptr});
 }
 
-const TCHAR* GetTestPackageName()
-{
-    return TEXT("/Script/ObjectTests");
-}
-
-constexpr FPackageDescriptor TestPackageDescriptor{"/Script/ObjectTests", nullptr, 0, PKG_CompiledIn, 0, 0};
-UPackage* TestPackage = nullptr;
-
-UPackage* BuildTestPackage()
-{
-    if (!TestPackage)
-    {
-        BuildPackageFromDescriptor(TestPackage, TestPackageDescriptor);
-    }
-    return TestPackage;
-}
-
-constexpr FClassPackage TestClassPackage{&GetTestPackageName, &BuildTestPackage};
+constexpr char TestPackagePath[] = "/Script/ObjectTests";
+constexpr FClassPackage TestClassPackage = VuskTest::TTestClassPackage<TestPackagePath>::Package;
 
 // The probes' entries in the compiled-in lists build them through this, so
 // that each records the moment of its own build.
@@ -268,3 +254,61 @@ constexpr const FPropertyDescriptor* ConstructionProbeProperties[] = {&InnerProp
 } // namespace
 
 IMPLEMENT_REFLECTED_CLASS(UConstructionProbe, TestClassPackage, {.Properties = ConstructionProbeProperties})
+
+// The base of content classes.
+
+AContentBaseProbe::AContentBaseProbe()
+{
+    Arms = CreateDefaultSubobject<USkeletalMeshComponent>(TEXT("Arms"));
+    RootComponent = Arms;
+}
+
+void AContentBaseProbe::BeginPlay()
+{
+    Super::BeginPlay();
+    Events.push_back("begin play");
+}
+
+template <>
+struct TClassReflection<AContentBaseProbe>
+{
+    using T = AContentBaseProbe;
+    static constexpr FObjectPropertyDescriptor Arms =
+        EngineObjectProperty("Arms", CPF_ExportObject | CPF_InstancedReference | CPF_NativeAccessSpecifierPrivate,
+                             offsetof(T, Arms), &USkeletalMeshComponent::GetOrRegisterClass);
+    static constexpr FClassPropertyDescriptor SpawnClass =
+        EngineClassProperty("SpawnClass", CPF_Edit, offsetof(T, SpawnClass), &AActor::GetOrRegisterClass);
+    static constexpr FObjectPropertyDescriptor Held =
+        EngineObjectProperty("Held", CPF_Edit, offsetof(T, Held), &UObject::GetOrRegisterClass);
+    static constexpr FStructPropertyDescriptor Offset =
+        EngineStructProperty("Offset", CPF_Edit, offsetof(T, Offset), &TBaseStructure<FVector>::Get);
+    static constexpr FBoolPropertyDescriptor bFlag =
+        EngineBoolProperty("bFlag", CPF_Edit, sizeof(T), &SetWholeBool<offsetof(T, bFlag)>);
+    static constexpr FFloatPropertyDescriptor TurnRate =
+        EngineFloatProperty("TurnRate", CPF_Edit, offsetof(T, TurnRate));
+    static constexpr const FPropertyDescriptor* Properties[] = {&Arms, &SpawnClass, &Held, &Offset, &bFlag, &TurnRate};
+
+    static constexpr FStructPropertyDescriptor OffsetParm = EngineStructProperty(
+        "Offset", CPF_Parm, offsetof(T::FReceiveOffsetParms, Offset), &TBaseStructure<FVector>::Get);
+    static constexpr const FPropertyDescriptor* ReceiveOffsetParms[] = {&OffsetParm};
+    static constexpr FFunctionDescriptor ReceiveOffset =
+        EngineEventFunction(&AsDependency<&T::BuildReflectedClass>, "ReceiveOffset", FUNC_Public,
+                            sizeof(T::FReceiveOffsetParms), ReceiveOffsetParms);
+    static constexpr FClassFunctionLink Functions[] = {{&T::BuildReceiveOffsetFunction, "ReceiveOffset"}};
+    static inline UFunction* ReceiveOffsetFunction = nullptr;
+};
+
+UFunction* AContentBaseProbe::BuildReceiveOffsetFunction()
+{
+    using FReflection = TClassReflection<AContentBaseProbe>;
+    if (!FReflection::ReceiveOffsetFunction)
+    {
+        BuildFunctionFromDescriptor(FReflection::ReceiveOffsetFunction, FReflection::ReceiveOffset);
+    }
+    return FReflection::ReceiveOffsetFunction;
+}
+
+IMPLEMENT_REFLECTED_CLASS(AContentBaseProbe, TestClassPackage,
+                          {.DescriptorFlags = EngineClassDescriptorFlags,
+                           .Properties = TClassReflection<AContentBaseProbe>::Properties,
+                           .FunctionLinks = TClassReflection<AContentBaseProbe>::Functions})

@@ -4,14 +4,16 @@
 // records, deferred constructions and descriptors as every other class.
 #include "core/Math.h"
 #include "object/Object.h"
+#include "object/SubclassOf.h"
 #include "vuskProjectile.h"
+#include "world/Actor.h"
 #include "world/HitResult.h"
 
 #include <string>
 #include <vector>
 
 class UPrimitiveComponent;
-class AActor;
+class USkeletalMeshComponent;
 
 // What the start-up pass looked like to a probe at one moment.
 struct FStartupSnapshot
@@ -106,4 +108,35 @@ public:
     UObject* InitializerObjectBefore = nullptr;
     UObject* InitializerObjectAfter = nullptr;
     UConstructionProbe* Inner = nullptr;
+};
+
+// A native actor for classes made at run time to derive from: values of each
+// kind the engine reflects, a private component reference, a script event
+// with a parameter, and a begin play that notes when it runs.
+class AContentBaseProbe : public AActor
+{
+    DECLARE_REFLECTED_CLASS(AContentBaseProbe, AActor)
+public:
+    struct FReceiveOffsetParms
+    {
+        FVector Offset;
+    };
+
+    AContentBaseProbe();
+    void BeginPlay() override;
+    static UFunction* BuildReceiveOffsetFunction();
+
+    USkeletalMeshComponent* GetArms() const { return Arms; }
+
+    float TurnRate = 45.f;
+    bool bFlag = false;
+    FVector Offset;
+    UObject* Held = nullptr;
+    TSubclassOf<AActor> SpawnClass;
+    // What ran, in order: "begin play" for the native part, and whatever
+    // the bodies of a content class note.
+    std::vector<std::string> Events;
+
+private:
+    USkeletalMeshComponent* Arms;
 };

@@ -1,9 +1,10 @@
 #pragma once
 
 // Starts the object system for a test program as the executable does: the
-// project's collision profiles first, since class default objects name
-// them as they are made, then every compiled-in class.
+// project's collision profiles and input settings first, since class default
+// objects take them as they are made, then every compiled-in class.
 #include "core/Config.h"
+#include "gameplay/InputConfig.h"
 #include "object/Registration.h"
 #include "world/collision/CollisionProfile.h"
 
@@ -19,6 +20,9 @@ public:
         FConfigFile File;
         File.Load(FString(std::string_view(VUSK_SOURCE_DIR "/project/Config/DefaultEngine.ini")));
         FCollisionProfiles::Get().Load(File);
+        FConfigFile InputFile;
+        InputFile.Load(FString(std::string_view(VUSK_SOURCE_DIR "/project/Config/Input.ini")));
+        FInputConfig::SetLoaded(FInputConfig::Read(InputFile));
         ProcessNewlyLoadedUObjects();
     }
 };

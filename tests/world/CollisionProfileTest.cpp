@@ -90,6 +90,47 @@ TEST(CollisionProfiles, AMalformedEntryIsReportedWithFileAndLineAndLeftOut)
     }
 }
 
+TEST(CollisionProfiles, ALaterProfileOfTheSameNameReplacesTheEarlierInItsPlace)
+{
+    FConfigFile File;
+    File.LoadFromString(FString(TEXT("Test.ini")), "[/Script/Engine.CollisionProfile]\n"
+                                                   "+Profiles=(Name=\"First\",ObjectTypeName=\"Pawn\")\n"
+                                                   "+Profiles=(Name=\"Second\",ObjectTypeName=\"Vehicle\")\n"
+                                                   "+Profiles=(Name=\"FIRST\",ObjectTypeName=\"PhysicsBody\")\n");
+    FCollisionProfiles Profiles;
+    Profiles.Load(File);
+    EXPECT_EQ(Profiles.GetNumProfiles(), 2);
+    ASSERT_NE(Profiles.Find(FName("First")), nullptr);
+    EXPECT_EQ(Profiles.Find(FName("First"))->ObjectType, ECC_PhysicsBody);
+    ASSERT_NE(Profiles.Find(FName("Second")), nullptr);
+    EXPECT_EQ(Profiles.Find(FName("Second"))->ObjectType, ECC_Vehicle);
+}
+
+// The profiles' faults count against the file's cap with the reader's own.
+TEST(CollisionProfiles, TheirWarningsShareTheFilesCap)
+{
+    std::string Text = "[/Script/Engine.CollisionProfile]\n";
+    for (int Bad = 0; Bad < FConfigFile::MaxWarnings - 5; ++Bad)
+    {
+        Text += "no equals sign\n";
+    }
+    for (int Bad = 0; Bad < 10; ++Bad)
+    {
+        Text += "+Profiles=(CollisionEnabled=QueryOnly)\n";
+    }
+    Text += "+Profiles=(Name=\"Good\")\n";
+    const VuskTest::FLogCapture Log;
+    FConfigFile File;
+    File.LoadFromString(FString(TEXT("Test.ini")), Text);
+    FCollisionProfiles Profiles;
+    Profiles.Load(File);
+    const std::vector<std::string> Lines = Log.Texts();
+    ASSERT_EQ(Lines.size(), size_t(FConfigFile::MaxWarnings + 1));
+    EXPECT_EQ(Lines[FConfigFile::MaxWarnings - 1], "Test.ini:21: a profile needs a Name");
+    EXPECT_EQ(Lines.back(), "... and 5 more warnings in Test.ini");
+    EXPECT_NE(Profiles.Find(FName("Good")), nullptr);
+}
+
 TEST(CollisionProfiles, AnUnknownProfileNameIsReportedAndChangesNothing)
 {
     USphereComponent* const Sphere =

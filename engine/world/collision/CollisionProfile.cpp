@@ -11,6 +11,15 @@ namespace
 {
 const FString SectionName(TEXT("/Script/Engine.CollisionProfile"));
 
+// The fields of the entries, made once: there may be many entries.
+const FString ChannelField(TEXT("Channel"));
+const FString NameField(TEXT("Name"));
+const FString DefaultResponseField(TEXT("DefaultResponse"));
+const FString CollisionEnabledField(TEXT("CollisionEnabled"));
+const FString ObjectTypeNameField(TEXT("ObjectTypeName"));
+const FString CustomResponsesField(TEXT("CustomResponses"));
+const FString ResponseField(TEXT("Response"));
+
 struct FNamedValue
 {
     const TCHAR* Name;
@@ -81,7 +90,11 @@ std::optional<ECollisionChannel> ChannelByEnumerator(const FString& Name)
     return static_cast<ECollisionChannel>(ECC_GameTraceChannel1 + (Number.View()[0] - u'1'));
 }
 
-class FEntryReport
+} // namespace
+
+// Names the entry that a fault belongs to: the file, and the line of the
+// entry's value.
+class FCollisionProfiles::FEntryReport
 {
 public:
     FEntryReport(const FConfigFile& InFile, const TCHAR* InKey, int32 InIndex)
@@ -90,8 +103,7 @@ public:
 
     void Fault(const FString& What) const
     {
-        UE_LOG(LogCollision, Warning, TEXT("%s:%d: %s"), *File.GetDisplayName(),
-               File.GetLine(SectionName, FString(Key), Index), *What);
+        File.Warn(LogCollision, File.GetLine(SectionName, FString(Key), Index), What);
     }
 
 private:
@@ -99,6 +111,30 @@ private:
     const TCHAR* Key;
     int32 Index;
 };
+
+namespace
+{
+// Hands every value of the key that parses as a struct to Read, and reports
+// the others. The reader rejects a broken "(...)" itself; a value without the
+// parentheses reaches here unparsed.
+template <class FReport, class FRead>
+void ForEachEntry(const FConfigFile& File, const TCHAR* Key, const TCHAR* What, FRead&& Read)
+{
+    const std::vector<FString>* Values = File.GetValues(SectionName, FString(Key));
+    for (int32 Index = 0; Values && Index < static_cast<int32>(Values->size()); ++Index)
+    {
+        const FReport Report(File, Key, Index);
+        FString Error;
+        if (const std::optional<FConfigStruct> Entry = FConfigStruct::Parse((*Values)[Index], Error))
+        {
+            Read(*Entry, Report);
+        }
+        else
+        {
+            Report.Fault(FString::Printf(TEXT("malformed %s, %s"), What, *Error));
+        }
+    }
+}
 } // namespace
 
 FCollisionProfiles& FCollisionProfiles::Get()
@@ -111,6 +147,7 @@ void FCollisionProfiles::Reset()
 {
     GameChannels.clear();
     Profiles.clear();
+    ProfileIndexByName.clear();
 }
 
 std::optional<ECollisionChannel> FCollisionProfiles::FindChannel(const FString& Name) const
@@ -131,14 +168,8 @@ std::optional<ECollisionChannel> FCollisionProfiles::FindChannel(const FString& 
 
 const FCollisionResponseTemplate* FCollisionProfiles::Find(FName ProfileName) const
 {
-    for (const FCollisionResponseTemplate& Profile : Profiles)
-    {
-        if (Profile.Name == ProfileName)
-        {
-            return &Profile;
-        }
-    }
-    return nullptr;
+    const auto Found = ProfileIndexByName.find(ProfileName);
+    return Found == ProfileIndexByName.end() ? nullptr : &Profiles[Found->second];
 }
 
 FCollisionResponseTemplate FCollisionProfiles::DefaultTemplate() const
@@ -154,130 +185,116 @@ FCollisionResponseTemplate FCollisionProfiles::DefaultTemplate() const
 void FCollisionProfiles::Load(const FConfigFile& File)
 {
     Reset();
-    if (const std::vector<FString>* Channels = File.GetValues(SectionName, FString(TEXT("DefaultChannelResponses"))))
-    {
-        for (int32 Index = 0; Index < static_cast<int32>(Channels->size()); ++Index)
-        {
-            const FEntryReport Report(File, TEXT("DefaultChannelResponses"), Index);
-            FString Error;
-            const std::optional<FConfigStruct> Entry = FConfigStruct::Parse((*Channels)[Index], Error);
-            if (!Entry)
-            {
-                // The reader rejects a broken "(...)" itself; a value without the
-                // parentheses reaches here unparsed.
-                Report.Fault(FString(TEXT("malformed channel entry, ")) + Error);
-                continue;
-            }
-            const FString* ChannelText = Entry->GetText(FString(TEXT("Channel")));
-            const FString* Name = Entry->GetText(FString(TEXT("Name")));
-            const FString* Default = Entry->GetText(FString(TEXT("DefaultResponse")));
-            const std::optional<ECollisionChannel> Channel =
-                ChannelText ? ChannelByEnumerator(*ChannelText) : std::nullopt;
-            if (!Channel || *Channel < ECC_GameTraceChannel1)
-            {
-                Report.Fault(FString(TEXT("a channel entry needs Channel=ECC_GameTraceChannel1 to 8")));
-                continue;
-            }
-            if (!Name || Name->IsEmpty())
-            {
-                Report.Fault(FString(TEXT("a channel entry needs a Name")));
-                continue;
-            }
-            const std::optional<uint8> Response =
-                Default ? FindValue(Responses, *Default) : std::optional<uint8>(ECR_Block);
-            if (!Response)
-            {
-                Report.Fault(FString(TEXT("unknown DefaultResponse ")) + *Default);
-                continue;
-            }
-            GameChannels.push_back({*Channel, *Name, static_cast<ECollisionResponse>(*Response)});
-        }
-    }
+    // Channels first: profiles name them.
+    ForEachEntry<FEntryReport>(
+        File, TEXT("DefaultChannelResponses"), TEXT("channel entry"),
+        [this](const FConfigStruct& Entry, const FEntryReport& Report) { LoadGameChannel(Entry, Report); });
+    ForEachEntry<FEntryReport>(
+        File, TEXT("Profiles"), TEXT("profile"),
+        [this](const FConfigStruct& Entry, const FEntryReport& Report) { LoadProfile(Entry, Report); });
+    File.CloseWarnings(LogCollision);
+}
 
-    const std::vector<FString>* Entries = File.GetValues(SectionName, FString(TEXT("Profiles")));
-    if (!Entries)
+void FCollisionProfiles::LoadGameChannel(const FConfigStruct& Entry, const FEntryReport& Report)
+{
+    const FString* ChannelText = Entry.GetText(ChannelField);
+    const FString* Name = Entry.GetText(NameField);
+    const FString* Default = Entry.GetText(DefaultResponseField);
+    const std::optional<ECollisionChannel> Channel = ChannelText ? ChannelByEnumerator(*ChannelText) : std::nullopt;
+    if (!Channel || *Channel < ECC_GameTraceChannel1)
+    {
+        Report.Fault(FString(TEXT("a channel entry needs Channel=ECC_GameTraceChannel1 to 8")));
+        return;
+    }
+    if (!Name || Name->IsEmpty())
+    {
+        Report.Fault(FString(TEXT("a channel entry needs a Name")));
+        return;
+    }
+    const std::optional<uint8> Response = Default ? FindValue(Responses, *Default) : std::optional<uint8>(ECR_Block);
+    if (!Response)
+    {
+        Report.Fault(FString(TEXT("unknown DefaultResponse ")) + *Default);
+        return;
+    }
+    GameChannels.push_back({*Channel, *Name, static_cast<ECollisionResponse>(*Response)});
+}
+
+void FCollisionProfiles::LoadProfile(const FConfigStruct& Entry, const FEntryReport& Report)
+{
+    FCollisionResponseTemplate Profile = DefaultTemplate();
+    const FString* Name = Entry.GetText(NameField);
+    if (!Name || Name->IsEmpty())
+    {
+        Report.Fault(FString(TEXT("a profile needs a Name")));
+        return;
+    }
+    Profile.Name = FName(*Name);
+    if (const FString* Enabled = Entry.GetText(CollisionEnabledField))
+    {
+        const std::optional<uint8> Value = FindValue(CollisionEnabledValues, *Enabled);
+        if (!Value)
+        {
+            Report.Fault(FString(TEXT("profile ")) + *Name + TEXT(": unknown CollisionEnabled ") + *Enabled);
+            return;
+        }
+        Profile.CollisionEnabled = static_cast<ECollisionEnabled::Type>(*Value);
+    }
+    if (const FString* ObjectType = Entry.GetText(ObjectTypeNameField))
+    {
+        const std::optional<ECollisionChannel> Channel = FindChannel(*ObjectType);
+        if (!Channel)
+        {
+            Report.Fault(FString(TEXT("profile ")) + *Name + TEXT(": unknown ObjectTypeName ") + *ObjectType);
+            return;
+        }
+        Profile.ObjectType = *Channel;
+    }
+    if (!ReadCustomResponses(Entry, *Name, Profile, Report))
     {
         return;
     }
-    for (int32 Index = 0; Index < static_cast<int32>(Entries->size()); ++Index)
+    // A later entry of the same name wins, as later lines of a key do.
+    const auto [Slot, bAdded] = ProfileIndexByName.try_emplace(Profile.Name, Profiles.size());
+    if (bAdded)
     {
-        const FEntryReport Report(File, TEXT("Profiles"), Index);
-        FString Error;
-        const std::optional<FConfigStruct> Entry = FConfigStruct::Parse((*Entries)[Index], Error);
-        if (!Entry)
-        {
-            // The reader rejects a broken "(...)" itself; a value without the
-            // parentheses reaches here unparsed.
-            Report.Fault(FString(TEXT("malformed profile, ")) + Error);
-            continue;
-        }
-        FCollisionResponseTemplate Profile = DefaultTemplate();
-        const FString* Name = Entry->GetText(FString(TEXT("Name")));
-        if (!Name || Name->IsEmpty())
-        {
-            Report.Fault(FString(TEXT("a profile needs a Name")));
-            continue;
-        }
-        Profile.Name = FName(*Name);
-        if (const FString* Enabled = Entry->GetText(FString(TEXT("CollisionEnabled"))))
-        {
-            const std::optional<uint8> Value = FindValue(CollisionEnabledValues, *Enabled);
-            if (!Value)
-            {
-                Report.Fault(FString(TEXT("profile ")) + *Name + TEXT(": unknown CollisionEnabled ") + *Enabled);
-                continue;
-            }
-            Profile.CollisionEnabled = static_cast<ECollisionEnabled::Type>(*Value);
-        }
-        if (const FString* ObjectType = Entry->GetText(FString(TEXT("ObjectTypeName"))))
-        {
-            const std::optional<ECollisionChannel> Channel = FindChannel(*ObjectType);
-            if (!Channel)
-            {
-                Report.Fault(FString(TEXT("profile ")) + *Name + TEXT(": unknown ObjectTypeName ") + *ObjectType);
-                continue;
-            }
-            Profile.ObjectType = *Channel;
-        }
-        bool bWellFormed = true;
-        if (const std::vector<FConfigStruct>* Custom = Entry->GetList(FString(TEXT("CustomResponses"))))
-        {
-            for (const FConfigStruct& Override : *Custom)
-            {
-                const FString* ChannelName = Override.GetText(FString(TEXT("Channel")));
-                const FString* ResponseName = Override.GetText(FString(TEXT("Response")));
-                const std::optional<ECollisionChannel> Channel = ChannelName ? FindChannel(*ChannelName) : std::nullopt;
-                const std::optional<uint8> Response = ResponseName ? FindValue(Responses, *ResponseName) : std::nullopt;
-                if (!Channel || !Response)
-                {
-                    Report.Fault(FString(TEXT("profile ")) + *Name +
-                                 TEXT(": a custom response needs a known Channel and Response"));
-                    bWellFormed = false;
-                    break;
-                }
-                Profile.ResponseToChannels.SetResponse(*Channel, static_cast<ECollisionResponse>(*Response));
-            }
-        }
-        else if (Entry->GetText(FString(TEXT("CustomResponses"))) || Entry->GetStruct(FString(TEXT("CustomResponses"))))
-        {
-            Report.Fault(FString(TEXT("profile ")) + *Name + TEXT(": CustomResponses must be a list ((...),(...))"));
-            bWellFormed = false;
-        }
-        if (!bWellFormed)
-        {
-            continue;
-        }
-        // A later entry of the same name wins, as later lines of a key do.
-        const auto Earlier =
-            std::find_if(Profiles.begin(), Profiles.end(),
-                         [&Profile](const FCollisionResponseTemplate& Each) { return Each.Name == Profile.Name; });
-        if (Earlier != Profiles.end())
-        {
-            *Earlier = Profile;
-            continue;
-        }
-        Profiles.push_back(Profile);
+        Profiles.push_back(std::move(Profile));
     }
+    else
+    {
+        Profiles[Slot->second] = std::move(Profile);
+    }
+}
+
+bool FCollisionProfiles::ReadCustomResponses(const FConfigStruct& Entry, const FString& ProfileName,
+                                             FCollisionResponseTemplate& Profile, const FEntryReport& Report) const
+{
+    const std::vector<FConfigStruct>* Custom = Entry.GetList(CustomResponsesField);
+    if (!Custom)
+    {
+        if (Entry.GetText(CustomResponsesField) || Entry.GetStruct(CustomResponsesField))
+        {
+            Report.Fault(FString(TEXT("profile ")) + ProfileName +
+                         TEXT(": CustomResponses must be a list ((...),(...))"));
+            return false;
+        }
+        return true;
+    }
+    for (const FConfigStruct& Override : *Custom)
+    {
+        const FString* ChannelName = Override.GetText(ChannelField);
+        const FString* ResponseName = Override.GetText(ResponseField);
+        const std::optional<ECollisionChannel> Channel = ChannelName ? FindChannel(*ChannelName) : std::nullopt;
+        const std::optional<uint8> Response = ResponseName ? FindValue(Responses, *ResponseName) : std::nullopt;
+        if (!Channel || !Response)
+        {
+            Report.Fault(FString(TEXT("profile ")) + ProfileName +
+                         TEXT(": a custom response needs a known Channel and Response"));
+            return false;
+        }
+        Profile.ResponseToChannels.SetResponse(*Channel, static_cast<ECollisionResponse>(*Response));
+    }
+    return true;
 }
 
 void FCollisionProfiles::LoadProjectConfig()

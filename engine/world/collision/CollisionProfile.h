@@ -5,9 +5,11 @@
 #include "world/physics/CollisionTypes.h"
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class FConfigFile;
+struct FConfigStruct;
 
 DECLARE_LOG_CATEGORY_EXTERN(LogCollision, Log, All);
 
@@ -36,6 +38,7 @@ public:
 
     // Replaces what was loaded by the file's profiles. A malformed entry is
     // logged with the file and its line and left out; the rest still load.
+    // A later profile of the same name replaces the earlier one.
     void Load(const FConfigFile& File);
     // The project's DefaultEngine.ini; a missing file leaves no profiles.
     void LoadProjectConfig();
@@ -54,9 +57,20 @@ private:
         FString Name;
         ECollisionResponse DefaultResponse;
     };
+    class FEntryReport;
+
+    // One per kind of entry: each reads one entry, or reports its fault and
+    // leaves it out.
+    void LoadGameChannel(const FConfigStruct& Entry, const FEntryReport& Report);
+    void LoadProfile(const FConfigStruct& Entry, const FEntryReport& Report);
+    bool ReadCustomResponses(const FConfigStruct& Entry, const FString& ProfileName,
+                             FCollisionResponseTemplate& Profile, const FEntryReport& Report) const;
 
     FCollisionResponseTemplate DefaultTemplate() const;
 
     std::vector<FChannelName> GameChannels;
     std::vector<FCollisionResponseTemplate> Profiles;
+    // Where each name's profile is in Profiles: loading and finding a profile
+    // cost the same however many there are.
+    std::unordered_map<FName, size_t> ProfileIndexByName;
 };

@@ -1,0 +1,338 @@
+// One 1/60 s step of a character walking on the floor of a demo-like room
+// (a floor, four walls and 24 physics cubes resting on the floor, no other
+// pawns), walking a circle at full speed through the open middle of it.
+// BM_CharacterWalkStep is the engine's: the character, its movement and the
+// world's whole step. BM_PlainCapsuleSweeps is the floor it is measured
+// against: the same room straight in Bullet, with the same sweeps per step
+// (one capsule sweep across the ground for the step's move and one straight
+// down for the floor, the same capsule and distances), the capsule moved as
+// a kinematic body and the same physics step.
+
+#include "core/Config.h"
+#include "core/Math.h"
+#include "gameplay/Character.h"
+#include "object/GarbageCollection.h"
+#include "object/Registration.h"
+#include "object/UObjectGlobals.h"
+#include "world/Actor.h"
+#include "world/BoxComponent.h"
+#include "world/World.h"
+#include "world/collision/CollisionProfile.h"
+
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace
+{
+constexpr float StepSeconds = 1.f / 60.f;
+constexpr int SettleSteps = 600;
+constexpr int WarmUpSteps = 60;
+constexpr int Repetitions = 9;
+
+// The room, in centimetres: a floor and four walls around an inside of
+// 3000 x 3000, the cubes in a ring well outside the walking circle.
+constexpr float RoomHalfWidth = 1500.f;
+constexpr float WallHeight = 400.f;
+constexpr float WallHalfThickness = 50.f;
+constexpr int NumCubes = 24;
+constexpr float CubeRingRadius = 1000.f;
+constexpr float CubeHalfSize = 50.f;
+
+// The character: its capsule, its walking speed and its floor check.
+constexpr float CapsuleRadius = 34.f;
+constexpr float CapsuleHalfHeight = 88.f;
+constexpr float WalkSpeed = 600.f;
+// The movement's floor sweep reaches its step height and its hover band.
+constexpr float FloorReach = 45.f + 2.4f;
+constexpr float StandingZ = CapsuleHalfHeight + 2.15f;
+// A circle of WalkSpeed / TurnRate = 300 cm about the room's centre.
+constexpr float TurnRate = 2.f;
+
+FVector Heading(int Step)
+{
+    const float Angle = TurnRate * StepSeconds * static_cast<float>(Step);
+    return {std::cos(Angle), std::sin(Angle), 0.f};
+}
+
+FVector CubeCentre(int Index)
+{
+    const float Angle = 2.f * FMath::Pi * static_cast<float>(Index) / NumCubes;
+    return {CubeRingRadius * std::cos(Angle), CubeRingRadius * std::sin(Angle), CubeHalfSize};
+}
+
+struct FWall
+{
+    FVector Centre;
+    FVector HalfExtent;
+};
+
+// The floor, then the four walls.
+std::vector<FWall> RoomBlocks()
+{
+    const float Span = RoomHalfWidth + 2.f * WallHalfThickness;
+    const float Side = RoomHalfWidth + WallHalfThickness;
+    const float Up = WallHeight / 2.f;
+    return {{{0.f, 0.f, -WallHalfThickness}, {Span, Span, WallHalfThickness}},
+            {{Side, 0.f, Up}, {WallHalfThickness, Span, Up}},
+            {{-Side, 0.f, Up}, {WallHalfThickness, Span, Up}},
+            {{0.f, Side, Up}, {Span, WallHalfThickness, Up}},
+            {{0.f, -Side, Up}, {Span, WallHalfThickness, Up}}};
+}
+
+template <class TRoom>
+void RunSteps(benchmark::State& State)
+{
+    TRoom Room;
+    for (int Index = 0; Index < WarmUpSteps; ++Index)
+    {
+        Room.Step();
+    }
+    const double Before = Room.Travelled();
+    for (auto _ : State)
+    {
+        Room.Step();
+    }
+    // Centimetres the capsule moved per step: both walk at the same speed.
+    State.counters["CmPerStep"] = (Room.Travelled() - Before) / static_cast<double>(State.iterations());
+}
+
+// ---------------------------------------------------------------------------
+// The floor: Bullet alone, in metres.
+
+btVector3 Metres(const FVector& Centimetres)
+{
+    return {Centimetres.X * 0.01f, Centimetres.Y * 0.01f, Centimetres.Z * 0.01f};
+}
+
+constexpr int SolidGroup = 1 << 6;
+
+class FPlainRoom
+{
+public:
+    FPlainRoom()
+    {
+        World.setGravity(btVector3(0.f, 0.f, -9.8f));
+        World.setForceUpdateAllAabbs(false);
+        Broadphase.m_deferedcollide = true;
+        for (const FWall& Wall : RoomBlocks())
+        {
+            AddWall(Wall);
+        }
+        for (int Index = 0; Index < NumCubes; ++Index)
+        {
+            AddCube(CubeCentre(Index));
+        }
+        for (int Index = 0; Index < SettleSteps; ++Index)
+        {
+            World.stepSimulation(StepSeconds, 0);
+        }
+        AddCapsule();
+    }
+
+    ~FPlainRoom()
+    {
+        for (int Index = World.getNumCollisionObjects() - 1; Index >= 0; --Index)
+        {
+            World.removeCollisionObject(World.getCollisionObjectArray()[Index]);
+        }
+    }
+
+    void Step()
+    {
+        const btVector3 Start = Capsule->getWorldTransform().getOrigin();
+        const btVector3 End = Start + Metres(Heading(Steps++) * (WalkSpeed * StepSeconds));
+        const btVector3 Moved = Sweep(Start, End);
+        Sweep(Moved, Moved - btVector3(0.f, 0.f, FloorReach * 0.01f));
+        Capsule->setWorldTransform(btTransform(btQuaternion::getIdentity(), Moved));
+        World.updateSingleAabb(Capsule.get());
+        World.stepSimulation(StepSeconds, 0);
+        Distance += (Moved - Start).length() * 100.f;
+    }
+
+    double Travelled() const { return Distance; }
+
+private:
+    class FSweep final : public btCollisionWorld::ClosestConvexResultCallback
+    {
+    public:
+        FSweep(const btCollisionObject* InSelf, const btVector3& From, const btVector3& To)
+            : ClosestConvexResultCallback(From, To), Self(InSelf)
+        {}
+        bool needsCollision(btBroadphaseProxy* Proxy) const override { return Proxy->m_clientObject != Self; }
+
+    private:
+        const btCollisionObject* Self;
+    };
+
+    // Where the capsule stops, a millimetre short of what it meets.
+    btVector3 Sweep(const btVector3& From, const btVector3& To)
+    {
+        FSweep Callback(Capsule.get(), From, To);
+        World.convexSweepTest(&CapsuleShape, btTransform(btQuaternion::getIdentity(), From),
+                              btTransform(btQuaternion::getIdentity(), To), Callback);
+        if (!Callback.hasHit())
+        {
+            return To;
+        }
+        const btScalar Length = (To - From).length();
+        const btScalar Time = std::fmax(0.f, Callback.m_closestHitFraction - 0.001f / Length);
+        return From + (To - From) * Time;
+    }
+
+    void AddWall(const FWall& Wall)
+    {
+        auto Shape = std::make_unique<btBoxShape>(Metres(Wall.HalfExtent));
+        Shape->setMargin(0.04f);
+        btRigidBody::btRigidBodyConstructionInfo Info(0.f, nullptr, Shape.get());
+        Info.m_startWorldTransform.setOrigin(Metres(Wall.Centre));
+        auto Body = std::make_unique<btRigidBody>(Info);
+        World.addRigidBody(Body.get(), SolidGroup, SolidGroup);
+        Shapes.push_back(std::move(Shape));
+        Bodies.push_back(std::move(Body));
+    }
+
+    void AddCube(const FVector& Centre)
+    {
+        const float MassKg = 8.f * CubeHalfSize * CubeHalfSize * CubeHalfSize * 0.001f;
+        btVector3 Inertia;
+        CubeShape.calculateLocalInertia(MassKg, Inertia);
+        btRigidBody::btRigidBodyConstructionInfo Info(MassKg, nullptr, &CubeShape, Inertia);
+        Info.m_startWorldTransform.setOrigin(Metres(Centre));
+        Info.m_friction = 0.7f;
+        Info.m_restitution = 0.3f;
+        Info.m_linearDamping = 0.01f;
+        Info.m_linearSleepingThreshold = 0.05f;
+        Info.m_angularSleepingThreshold = 0.1f;
+        auto Body = std::make_unique<btRigidBody>(Info);
+        World.addRigidBody(Body.get(), SolidGroup, SolidGroup);
+        Bodies.push_back(std::move(Body));
+    }
+
+    void AddCapsule()
+    {
+        btRigidBody::btRigidBodyConstructionInfo Info(0.f, nullptr, &CapsuleShape);
+        Info.m_startWorldTransform.setOrigin(Metres(FVector(0.f, -300.f, StandingZ)));
+        Capsule = std::make_unique<btRigidBody>(Info);
+        Capsule->setCollisionFlags(Capsule->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        World.addRigidBody(Capsule.get(), SolidGroup, SolidGroup);
+        Capsule->forceActivationState(DISABLE_DEACTIVATION);
+    }
+
+    btDefaultCollisionConfiguration Configuration;
+    btCollisionDispatcher Dispatcher{&Configuration};
+    btDbvtBroadphase Broadphase;
+    btSequentialImpulseConstraintSolver Solver;
+    btDiscreteDynamicsWorld World{&Dispatcher, &Broadphase, &Solver, &Configuration};
+    btBoxShape CubeShape{Metres({CubeHalfSize, CubeHalfSize, CubeHalfSize})};
+    btCapsuleShapeZ CapsuleShape{CapsuleRadius * 0.01f, 2.f * (CapsuleHalfHeight - CapsuleRadius) * 0.01f};
+    std::vector<std::unique_ptr<btCollisionShape>> Shapes;
+    std::vector<std::unique_ptr<btRigidBody>> Bodies;
+    std::unique_ptr<btRigidBody> Capsule;
+    int Steps = 0;
+    double Distance = 0.0;
+};
+
+void BM_PlainCapsuleSweeps(benchmark::State& State)
+{
+    RunSteps<FPlainRoom>(State);
+}
+
+// ---------------------------------------------------------------------------
+// The same room through the engine layer: a character given input each
+// step, as the input phase would, and the world's step.
+
+constexpr const char* RoomProfiles = R"([/Script/Engine.CollisionProfile]
++DefaultChannelResponses=(Channel=ECC_GameTraceChannel1,Name="Projectile",DefaultResponse=ECR_Block)
++Profiles=(Name="BlockAll",CollisionEnabled=QueryAndPhysics,ObjectTypeName="WorldStatic",CustomResponses=())
++Profiles=(Name="PhysicsActor",CollisionEnabled=QueryAndPhysics,ObjectTypeName="PhysicsBody",CustomResponses=())
++Profiles=(Name="Pawn",CollisionEnabled=QueryAndPhysics,ObjectTypeName="Pawn",CustomResponses=((Channel="Visibility",Response=ECR_Ignore)))
++Profiles=(Name="Projectile",CollisionEnabled=QueryOnly,ObjectTypeName="Projectile",CustomResponses=())
+)";
+
+void StartEngineOnce()
+{
+    static const bool bStarted = [] {
+        FConfigFile File;
+        File.LoadFromString(FString(TEXT("bench_character")), RoomProfiles);
+        FCollisionProfiles::Get().Load(File);
+        ProcessNewlyLoadedUObjects();
+        return true;
+    }();
+    (void)bStarted;
+}
+
+class FEngineRoom
+{
+public:
+    FEngineRoom()
+    {
+        StartEngineOnce();
+        World = NewObject<UWorld>();
+        World->AddToRoot();
+        World->SetStepSeconds(StepSeconds);
+        for (const FWall& Wall : RoomBlocks())
+        {
+            AddBox(Wall.Centre, Wall.HalfExtent, false);
+        }
+        for (int Index = 0; Index < NumCubes; ++Index)
+        {
+            AddBox(CubeCentre(Index), {CubeHalfSize, CubeHalfSize, CubeHalfSize}, true);
+        }
+        for (int Index = 0; Index < SettleSteps; ++Index)
+        {
+            World->StepWorld();
+        }
+        Character = World->SpawnActor<ACharacter>(ACharacter::GetOrRegisterClass(), FVector(0.f, -300.f, StandingZ),
+                                                  FRotator::ZeroRotator);
+    }
+
+    ~FEngineRoom()
+    {
+        World->DestroyWorld();
+        World->RemoveFromRoot();
+        CollectGarbage();
+    }
+
+    void Step()
+    {
+        const FVector Before = Character->GetActorLocation();
+        Character->AddMovementInput(Heading(Steps++));
+        World->StepWorld();
+        Distance += FVector::Dist(Character->GetActorLocation(), Before);
+    }
+
+    double Travelled() const { return Distance; }
+
+private:
+    void AddBox(const FVector& Centre, const FVector& HalfExtent, bool bSimulate)
+    {
+        AActor* const Actor = World->SpawnActor<AActor>(AActor::GetOrRegisterClass(), Centre, FRotator::ZeroRotator);
+        UBoxComponent* const Box = NewObject<UBoxComponent>(Actor);
+        Box->BoxExtent = HalfExtent;
+        Box->SetCollisionProfileName(FName(bSimulate ? TEXT("PhysicsActor") : TEXT("BlockAll")));
+        Box->BodyInstance.bSimulatePhysics = bSimulate;
+        Actor->SetRootComponent(Box);
+        Box->SetWorldLocation(Centre);
+        Box->RegisterComponent();
+    }
+
+    UWorld* World = nullptr;
+    ACharacter* Character = nullptr;
+    int Steps = 0;
+    double Distance = 0.0;
+};
+
+void BM_CharacterWalkStep(benchmark::State& State)
+{
+    RunSteps<FEngineRoom>(State);
+}
+} // namespace
+
+BENCHMARK(BM_CharacterWalkStep)->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlainCapsuleSweeps)->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+
+BENCHMARK_MAIN();

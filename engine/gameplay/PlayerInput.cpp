@@ -1,0 +1,299 @@
+#include "gameplay/PlayerInput.h"
+
+#include "gameplay/InputComponent.h"
+#include "gameplay/InputConfig.h"
+#include "world/EnginePackage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// Enough for a step's events from every device at once.
+constexpr size_t ReservedEventsPerStep = 64;
+
+EInputEvent TouchKeyEvent(ETouchType::Type Type)
+{
+    switch (Type)
+    {
+    case ETouchType::Began: return IE_Pressed;
+    case ETouchType::Moved: return IE_Repeat;
+    case ETouchType::Ended: return IE_Released;
+    case ETouchType::Stationary:
+    case ETouchType::NumTypes: break;
+    }
+    return IE_MAX;
+}
+
+bool IsLive(const UInputComponent* Component)
+{
+    return Component && !Component->IsPendingKill();
+}
+} // namespace
+
+UPlayerInput::UPlayerInput()
+    : KeyStates(static_cast<size_t>(EKeys::GetNumKeys())), ConsumedKeys(static_cast<size_t>(EKeys::GetNumKeys()))
+{
+    PendingEvents.reserve(ReservedEventsPerStep);
+    StepEvents.reserve(ReservedEventsPerStep);
+    ForceRebuildingKeyMaps(true);
+}
+
+void UPlayerInput::ForceRebuildingKeyMaps(bool bRestoreDefaults)
+{
+    if (bRestoreDefaults)
+    {
+        const UInputSettings* const Settings = UInputSettings::GetInputSettings();
+        ActionMappings = Settings->ActionMappings;
+        AxisMappings = Settings->AxisMappings;
+    }
+    KeyActions.clear();
+    for (const FInputActionKeyMapping& Mapping : ActionMappings)
+    {
+        const int32 KeyIndex = EKeys::GetKeyIndex(Mapping.Key);
+        if (KeyIndex >= 0 && !Mapping.Key.IsAxis())
+        {
+            KeyActions.push_back({KeyIndex, Mapping.ActionName});
+        }
+    }
+    AxisKeys.clear();
+    for (const FInputAxisKeyMapping& Mapping : AxisMappings)
+    {
+        const int32 KeyIndex = EKeys::GetKeyIndex(Mapping.Key);
+        if (KeyIndex < 0)
+        {
+            continue;
+        }
+        auto Found = std::find_if(AxisKeys.begin(), AxisKeys.end(),
+                                  [&Mapping](const FAxisKeys& Axis) { return Axis.AxisName == Mapping.AxisName; });
+        if (Found == AxisKeys.end())
+        {
+            Found = AxisKeys.insert(AxisKeys.end(), FAxisKeys{Mapping.AxisName, {}});
+        }
+        Found->Keys.push_back({KeyIndex, Mapping.Scale});
+    }
+}
+
+bool UPlayerInput::InputKey(const FKey& Key, EInputEvent Event)
+{
+    const int32 KeyIndex = EKeys::GetKeyIndex(Key);
+    if (KeyIndex < 0 || Key.IsAxis() || (Event != IE_Pressed && Event != IE_Released))
+    {
+        return false;
+    }
+    FKeyState& State = KeyStates[static_cast<size_t>(KeyIndex)];
+    const bool bDown = Event == IE_Pressed;
+    if (State.bDown != bDown)
+    {
+        State.bDown = bDown;
+        State.Value = bDown ? 1.f : 0.f;
+        PendingEvents.push_back({false, Event, Key, KeyIndex, ETouchIndex::Touch1, FVector::ZeroVector});
+    }
+    return true;
+}
+
+bool UPlayerInput::InputAxis(const FKey& Key, float Value)
+{
+    const int32 KeyIndex = EKeys::GetKeyIndex(Key);
+    if (KeyIndex < 0 || !Key.IsAxis())
+    {
+        return false;
+    }
+    KeyStates[static_cast<size_t>(KeyIndex)].Value = Value;
+    return true;
+}
+
+void UPlayerInput::InputTouch(ETouchIndex::Type FingerIndex, ETouchType::Type Type, const FVector2D& Location)
+{
+    const EInputEvent Event = TouchKeyEvent(Type);
+    if (Event != IE_MAX)
+    {
+        PendingEvents.push_back({true, Event, FKey(), -1, FingerIndex, FVector(Location.X, Location.Y, 0.f)});
+    }
+}
+
+bool UPlayerInput::IsPressed(const FKey& Key) const
+{
+    const int32 KeyIndex = EKeys::GetKeyIndex(Key);
+    return KeyIndex >= 0 && KeyStates[static_cast<size_t>(KeyIndex)].bDown;
+}
+
+float UPlayerInput::GetKeyValue(const FKey& Key) const
+{
+    const int32 KeyIndex = EKeys::GetKeyIndex(Key);
+    return KeyIndex >= 0 ? KeyStates[static_cast<size_t>(KeyIndex)].Value : 0.f;
+}
+
+void UPlayerInput::ProcessInputStack(std::span<UInputComponent* const> InputStack)
+{
+    // Events that the handlers cause land in PendingEvents for the next step.
+    std::swap(PendingEvents, StepEvents);
+    for (const FQueuedEvent& Event : StepEvents)
+    {
+        DispatchEvent(Event, InputStack);
+    }
+    StepEvents.clear();
+    DispatchAxes(InputStack);
+}
+
+void UPlayerInput::DispatchEvent(const FQueuedEvent& Event, std::span<UInputComponent* const> InputStack)
+{
+    for (UInputComponent* const Component : InputStack)
+    {
+        if (!IsLive(Component))
+        {
+            continue;
+        }
+        const bool bConsumed =
+            Event.bTouch ? DispatchTouchEvent(*Component, Event) : DispatchKeyEvent(*Component, Event);
+        if (bConsumed)
+        {
+            return;
+        }
+    }
+}
+
+bool UPlayerInput::IsActionMappedToKey(FName ActionName, int32 KeyIndex) const
+{
+    for (const FKeyAction& Entry : KeyActions)
+    {
+        if (Entry.KeyIndex == KeyIndex && Entry.ActionName == ActionName)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The handler is copied before the call: its holders then outlive a handler
+// that changes or clears the component's lists.
+bool UPlayerInput::DispatchKeyEvent(UInputComponent& Component, const FQueuedEvent& Event) const
+{
+    bool bConsumed = false;
+    for (size_t Index = 0; Index < Component.ActionBindings.size(); ++Index)
+    {
+        const FInputActionBinding& Binding = Component.ActionBindings[Index];
+        if (Binding.KeyEvent != Event.KeyEvent || !IsActionMappedToKey(Binding.ActionName, Event.KeyIndex))
+        {
+            continue;
+        }
+        bConsumed = bConsumed || Binding.bConsumeInput;
+        const FInputActionUnifiedDelegate Handler = Binding.ActionDelegate;
+        if (Handler.IsBound())
+        {
+            Handler.Execute(Event.Key);
+        }
+    }
+    return bConsumed;
+}
+
+bool UPlayerInput::DispatchTouchEvent(UInputComponent& Component, const FQueuedEvent& Event) const
+{
+    bool bConsumed = false;
+    for (size_t Index = 0; Index < Component.TouchBindings.size(); ++Index)
+    {
+        const FInputTouchBinding& Binding = Component.TouchBindings[Index];
+        if (Binding.KeyEvent != Event.KeyEvent)
+        {
+            continue;
+        }
+        bConsumed = bConsumed || Binding.bConsumeInput;
+        const FInputTouchUnifiedDelegate Handler = Binding.TouchDelegate;
+        if (Handler.IsBound())
+        {
+            Handler.Execute(Event.FingerIndex, Event.Location);
+        }
+    }
+    return bConsumed;
+}
+
+const UPlayerInput::FAxisKeys* UPlayerInput::FindAxisKeys(FName AxisName) const
+{
+    for (const FAxisKeys& Axis : AxisKeys)
+    {
+        if (Axis.AxisName == AxisName)
+        {
+            return &Axis;
+        }
+    }
+    return nullptr;
+}
+
+float UPlayerInput::ReadAxisValue(FName AxisName)
+{
+    const FAxisKeys* const Axis = FindAxisKeys(AxisName);
+    if (!Axis)
+    {
+        return 0.f;
+    }
+    float Value = 0.f;
+    bool bDropped = false;
+    for (const FAxisKey& Mapped : Axis->Keys)
+    {
+        if (ConsumedKeys[static_cast<size_t>(Mapped.KeyIndex)])
+        {
+            continue;
+        }
+        const float Part = KeyStates[static_cast<size_t>(Mapped.KeyIndex)].Value * Mapped.Scale;
+        const float Sum = Value + Part;
+        if (std::isfinite(Sum))
+        {
+            Value = Sum;
+        }
+        else
+        {
+            bDropped = true;
+        }
+    }
+    if (bDropped)
+    {
+        WarnNonFiniteAxis(AxisName);
+    }
+    return Value;
+}
+
+void UPlayerInput::DispatchAxes(std::span<UInputComponent* const> InputStack)
+{
+    std::fill(ConsumedKeys.begin(), ConsumedKeys.end(), uint8{0});
+    for (UInputComponent* const Component : InputStack)
+    {
+        if (!IsLive(Component))
+        {
+            continue;
+        }
+        for (size_t Index = 0; Index < Component->AxisBindings.size(); ++Index)
+        {
+            FInputAxisBinding& Binding = Component->AxisBindings[Index];
+            const float Value = ReadAxisValue(Binding.AxisName);
+            Binding.AxisValue = Value;
+            const FInputAxisUnifiedDelegate Handler = Binding.AxisDelegate;
+            if (Handler.IsBound())
+            {
+                Handler.Execute(Value);
+            }
+        }
+        // Keys that this component's consuming bindings read are kept from
+        // the components below it, not from its other bindings.
+        for (const FInputAxisBinding& Binding : Component->AxisBindings)
+        {
+            const FAxisKeys* const Axis = Binding.bConsumeInput ? FindAxisKeys(Binding.AxisName) : nullptr;
+            for (size_t Key = 0; Axis && Key < Axis->Keys.size(); ++Key)
+            {
+                ConsumedKeys[static_cast<size_t>(Axis->Keys[Key].KeyIndex)] = 1;
+            }
+        }
+    }
+}
+
+void UPlayerInput::WarnNonFiniteAxis(FName AxisName)
+{
+    if (std::find(WarnedAxisNames.begin(), WarnedAxisNames.end(), AxisName) != WarnedAxisNames.end())
+    {
+        return;
+    }
+    WarnedAxisNames.push_back(AxisName);
+    UE_LOG(LogInput, Warning, TEXT("Axis %s: a key's value is not a finite number; it is dropped from the axis"),
+           *AxisName.ToString());
+}
+
+IMPLEMENT_REFLECTED_CLASS(UPlayerInput, EngineClassPackage, {.DescriptorFlags = EngineClassDescriptorFlags})
