@@ -92,6 +92,8 @@ protected:
     UInputComponent* Component;
 };
 
+// The probe overrides Jump, StopJumping and the two rotation inputs: what the
+// bindings reach of those is the subclass's override.
 TEST_F(CharacterBindingsTest, TwelveBindingsInTheFixedOrderEachReachingItsTarget)
 {
     {
