@@ -47,15 +47,16 @@ void UPlayerInput::ForceRebuildingKeyMaps(bool bRestoreDefaults)
         ActionMappings = Settings->ActionMappings;
         AxisMappings = Settings->AxisMappings;
     }
-    KeyActions.clear();
+    ActionNamesByKey.assign(static_cast<size_t>(EKeys::GetNumKeys()), {});
     for (const FInputActionKeyMapping& Mapping : ActionMappings)
     {
         const int32 KeyIndex = EKeys::GetKeyIndex(Mapping.Key);
         if (KeyIndex >= 0 && !Mapping.Key.IsAxis())
         {
-            KeyActions.push_back({KeyIndex, Mapping.ActionName});
+            ActionNamesByKey[static_cast<size_t>(KeyIndex)].push_back(Mapping.ActionName);
         }
     }
+    ResolvedAxes.clear();
     AxisKeys.clear();
     for (const FInputAxisKeyMapping& Mapping : AxisMappings)
     {
@@ -153,27 +154,20 @@ void UPlayerInput::DispatchEvent(const FQueuedEvent& Event, std::span<UInputComp
     }
 }
 
-bool UPlayerInput::IsActionMappedToKey(FName ActionName, int32 KeyIndex) const
-{
-    for (const FKeyAction& Entry : KeyActions)
-    {
-        if (Entry.KeyIndex == KeyIndex && Entry.ActionName == ActionName)
-        {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The handler is copied before the call: its holders then outlive a handler
 // that changes or clears the component's lists.
 bool UPlayerInput::DispatchKeyEvent(UInputComponent& Component, const FQueuedEvent& Event) const
 {
     bool bConsumed = false;
+    // Read afresh for each binding: a handler may rebuild the key maps.
+    const auto IsMappedToKey = [this, &Event](FName ActionName) {
+        const std::vector<FName>& Actions = ActionNamesByKey[static_cast<size_t>(Event.KeyIndex)];
+        return std::find(Actions.begin(), Actions.end(), ActionName) != Actions.end();
+    };
     for (size_t Index = 0; Index < Component.ActionBindings.size(); ++Index)
     {
         const FInputActionBinding& Binding = Component.ActionBindings[Index];
-        if (Binding.KeyEvent != Event.KeyEvent || !IsActionMappedToKey(Binding.ActionName, Event.KeyIndex))
+        if (Binding.KeyEvent != Event.KeyEvent || !IsMappedToKey(Binding.ActionName))
         {
             continue;
         }
@@ -219,9 +213,22 @@ const UPlayerInput::FAxisKeys* UPlayerInput::FindAxisKeys(FName AxisName) const
     return nullptr;
 }
 
-float UPlayerInput::ReadAxisValue(FName AxisName)
+const UPlayerInput::FAxisKeys* UPlayerInput::ResolveAxis(size_t Slot, FName AxisName)
 {
-    const FAxisKeys* const Axis = FindAxisKeys(AxisName);
+    if (Slot >= ResolvedAxes.size())
+    {
+        ResolvedAxes.resize(Slot + 1);
+    }
+    FResolvedAxis& Resolved = ResolvedAxes[Slot];
+    if (!Resolved.bResolved || Resolved.AxisName != AxisName)
+    {
+        Resolved = {AxisName, FindAxisKeys(AxisName), true};
+    }
+    return Resolved.Axis;
+}
+
+float UPlayerInput::ReadAxisValue(const FAxisKeys* Axis)
+{
     if (!Axis)
     {
         return 0.f;
@@ -247,24 +254,31 @@ float UPlayerInput::ReadAxisValue(FName AxisName)
     }
     if (bDropped)
     {
-        WarnNonFiniteAxis(AxisName);
+        WarnNonFiniteAxis(Axis->AxisName);
     }
     return Value;
 }
 
 void UPlayerInput::DispatchAxes(std::span<UInputComponent* const> InputStack)
 {
-    std::fill(ConsumedKeys.begin(), ConsumedKeys.end(), uint8{0});
-    for (UInputComponent* const Component : InputStack)
+    if (bAnyKeyConsumed)
     {
+        std::fill(ConsumedKeys.begin(), ConsumedKeys.end(), uint8{0});
+        bAnyKeyConsumed = false;
+    }
+    size_t Slot = 0;
+    for (size_t Depth = 0; Depth < InputStack.size(); ++Depth)
+    {
+        UInputComponent* const Component = InputStack[Depth];
         if (!IsLive(Component))
         {
             continue;
         }
+        const size_t FirstSlot = Slot;
         for (size_t Index = 0; Index < Component->AxisBindings.size(); ++Index)
         {
             FInputAxisBinding& Binding = Component->AxisBindings[Index];
-            const float Value = ReadAxisValue(Binding.AxisName);
+            const float Value = ReadAxisValue(ResolveAxis(Slot++, Binding.AxisName));
             Binding.AxisValue = Value;
             const FInputAxisUnifiedDelegate Handler = Binding.AxisDelegate;
             if (Handler.IsBound())
@@ -272,15 +286,29 @@ void UPlayerInput::DispatchAxes(std::span<UInputComponent* const> InputStack)
                 Handler.Execute(Value);
             }
         }
-        // Keys that this component's consuming bindings read are kept from
-        // the components below it, not from its other bindings.
-        for (const FInputAxisBinding& Binding : Component->AxisBindings)
+        if (Depth + 1 < InputStack.size())
         {
-            const FAxisKeys* const Axis = Binding.bConsumeInput ? FindAxisKeys(Binding.AxisName) : nullptr;
-            for (size_t Key = 0; Axis && Key < Axis->Keys.size(); ++Key)
-            {
-                ConsumedKeys[static_cast<size_t>(Axis->Keys[Key].KeyIndex)] = 1;
-            }
+            ConsumeAxisKeys(*Component, FirstSlot);
+        }
+    }
+}
+
+// Keys that the component's consuming bindings read are kept from the
+// components below it, not from its other bindings.
+void UPlayerInput::ConsumeAxisKeys(const UInputComponent& Component, size_t FirstSlot)
+{
+    for (size_t Index = 0; Index < Component.AxisBindings.size(); ++Index)
+    {
+        const FInputAxisBinding& Binding = Component.AxisBindings[Index];
+        const FAxisKeys* const Axis = ResolveAxis(FirstSlot + Index, Binding.AxisName);
+        if (!Binding.bConsumeInput || !Axis)
+        {
+            continue;
+        }
+        for (const FAxisKey& Mapped : Axis->Keys)
+        {
+            ConsumedKeys[static_cast<size_t>(Mapped.KeyIndex)] = 1;
+            bAnyKeyConsumed = true;
         }
     }
 }

@@ -38,7 +38,8 @@ class UInputComponent;
 // (its object lives); one whose object is gone is passed over. The world
 // has no pause, so bExecuteWhenPaused changes nothing here. Events that
 // a handler causes wait for the next step. Nothing here allocates in a step
-// unless the events of one step outnumber every step's before.
+// unless the events of one step, or the axis bindings of the stack,
+// outnumber every step's before.
 class UPlayerInput : public UObject
 {
     DECLARE_REFLECTED_CLASS(UPlayerInput, UObject)
@@ -84,11 +85,6 @@ private:
         ETouchIndex::Type FingerIndex;
         FVector Location;
     };
-    struct FKeyAction
-    {
-        int32 KeyIndex;
-        FName ActionName;
-    };
     struct FAxisKey
     {
         int32 KeyIndex;
@@ -99,23 +95,38 @@ private:
         FName AxisName;
         std::vector<FAxisKey> Keys;
     };
+    // One axis binding of the input stack and the keys of its axis (none
+    // when no mapping names it).
+    struct FResolvedAxis
+    {
+        FName AxisName;
+        const FAxisKeys* Axis = nullptr;
+        bool bResolved = false;
+    };
 
-    bool IsActionMappedToKey(FName ActionName, int32 KeyIndex) const;
     const FAxisKeys* FindAxisKeys(FName AxisName) const;
+    const FAxisKeys* ResolveAxis(size_t Slot, FName AxisName);
     void DispatchEvent(const FQueuedEvent& Event, std::span<UInputComponent* const> InputStack);
     bool DispatchKeyEvent(UInputComponent& Component, const FQueuedEvent& Event) const;
     bool DispatchTouchEvent(UInputComponent& Component, const FQueuedEvent& Event) const;
     void DispatchAxes(std::span<UInputComponent* const> InputStack);
-    float ReadAxisValue(FName AxisName);
+    void ConsumeAxisKeys(const UInputComponent& Component, size_t FirstSlot);
+    float ReadAxisValue(const FAxisKeys* Axis);
     void WarnNonFiniteAxis(FName AxisName);
 
     std::vector<FKeyState> KeyStates;
     std::vector<FQueuedEvent> PendingEvents;
     // The events of the step under way; kept to reuse its storage.
     std::vector<FQueuedEvent> StepEvents;
-    std::vector<FKeyAction> KeyActions;
+    // By key index, the actions that the mappings tie to the key.
+    std::vector<std::vector<FName>> ActionNamesByKey;
     std::vector<FAxisKeys> AxisKeys;
+    // The axis bindings of the input stack in the order of the last dispatch,
+    // each with its axis's keys: a binding's axis is looked up by name only
+    // when its slot last held another name, or the key maps were rebuilt.
+    std::vector<FResolvedAxis> ResolvedAxes;
     // Keys read for a consuming axis binding above the component at hand.
     std::vector<uint8> ConsumedKeys;
+    bool bAnyKeyConsumed = false;
     std::vector<FName> WarnedAxisNames;
 };
