@@ -7,13 +7,6 @@
 
 namespace Engine::Detail
 {
-FUObjectArray& FUObjectArray::Get()
-{
-    // Never destroyed: objects outlive every static destructor.
-    static FUObjectArray* const Array = new FUObjectArray();
-    return *Array;
-}
-
 int32 FUObjectArray::AddObject(UObject* Object)
 {
     std::lock_guard Guard(Lock);

@@ -43,7 +43,12 @@ struct FUObjectItem
 class FUObjectArray
 {
 public:
-    static FUObjectArray& Get();
+    static FUObjectArray& Get()
+    {
+        // Never destroyed: objects outlive every static destructor.
+        static FUObjectArray* const Array = new FUObjectArray();
+        return *Array;
+    }
 
     // The lock that guards making and destroying objects and the hash.
     std::recursive_mutex& GetLock() { return Lock; }

@@ -19,13 +19,3 @@ FWeakObjectPtr& FWeakObjectPtr::operator=(const UObject* Object)
     }
     return *this;
 }
-
-UObject* FWeakObjectPtr::Get() const
-{
-    const FUObjectItem* const Item = FUObjectArray::Get().IndexToItem(ObjectIndex);
-    if (!Item || Item->SerialNumber != ObjectSerialNumber || Item->Has(EInternalObjectFlags::PendingKill))
-    {
-        return nullptr;
-    }
-    return Item->Object;
-}
