@@ -154,8 +154,6 @@ void UPlayerInput::DispatchEvent(const FQueuedEvent& Event, std::span<UInputComp
     }
 }
 
-// The handler is copied before the call: its holders then outlive a handler
-// that changes or clears the component's lists.
 bool UPlayerInput::DispatchKeyEvent(UInputComponent& Component, const FQueuedEvent& Event) const
 {
     bool bConsumed = false;
@@ -172,11 +170,7 @@ bool UPlayerInput::DispatchKeyEvent(UInputComponent& Component, const FQueuedEve
             continue;
         }
         bConsumed = bConsumed || Binding.bConsumeInput;
-        const FInputActionUnifiedDelegate Handler = Binding.ActionDelegate;
-        if (Handler.IsBound())
-        {
-            Handler.Execute(Event.Key);
-        }
+        Binding.ActionDelegate.Dispatch(Event.Key);
     }
     return bConsumed;
 }
@@ -192,11 +186,7 @@ bool UPlayerInput::DispatchTouchEvent(UInputComponent& Component, const FQueuedE
             continue;
         }
         bConsumed = bConsumed || Binding.bConsumeInput;
-        const FInputTouchUnifiedDelegate Handler = Binding.TouchDelegate;
-        if (Handler.IsBound())
-        {
-            Handler.Execute(Event.FingerIndex, Event.Location);
-        }
+        Binding.TouchDelegate.Dispatch(Event.FingerIndex, Event.Location);
     }
     return bConsumed;
 }
@@ -233,9 +223,28 @@ float UPlayerInput::ReadAxisValue(const FAxisKeys* Axis)
     {
         return 0.f;
     }
+    if (!bAnyKeyConsumed)
+    {
+        // A sum that went past the finite numbers never comes back, so a
+        // finite total is one from which no part had to be dropped.
+        float Total = 0.f;
+        for (const FAxisKey& Mapped : Axis->Keys)
+        {
+            Total += KeyStates[static_cast<size_t>(Mapped.KeyIndex)].Value * Mapped.Scale;
+        }
+        if (std::isfinite(Total))
+        {
+            return Total;
+        }
+    }
+    return SumFiniteParts(*Axis);
+}
+
+float UPlayerInput::SumFiniteParts(const FAxisKeys& Axis)
+{
     float Value = 0.f;
     bool bDropped = false;
-    for (const FAxisKey& Mapped : Axis->Keys)
+    for (const FAxisKey& Mapped : Axis.Keys)
     {
         if (ConsumedKeys[static_cast<size_t>(Mapped.KeyIndex)])
         {
@@ -254,7 +263,7 @@ float UPlayerInput::ReadAxisValue(const FAxisKeys* Axis)
     }
     if (bDropped)
     {
-        WarnNonFiniteAxis(Axis->AxisName);
+        WarnNonFiniteAxis(Axis.AxisName);
     }
     return Value;
 }
@@ -280,11 +289,7 @@ void UPlayerInput::DispatchAxes(std::span<UInputComponent* const> InputStack)
             FInputAxisBinding& Binding = Component->AxisBindings[Index];
             const float Value = ReadAxisValue(ResolveAxis(Slot++, Binding.AxisName));
             Binding.AxisValue = Value;
-            const FInputAxisUnifiedDelegate Handler = Binding.AxisDelegate;
-            if (Handler.IsBound())
-            {
-                Handler.Execute(Value);
-            }
+            Binding.AxisDelegate.Dispatch(Value);
         }
         if (Depth + 1 < InputStack.size())
         {

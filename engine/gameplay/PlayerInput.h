@@ -112,6 +112,9 @@ private:
     void DispatchAxes(std::span<UInputComponent* const> InputStack);
     void ConsumeAxisKeys(const UInputComponent& Component, size_t FirstSlot);
     float ReadAxisValue(const FAxisKeys* Axis);
+    // The keys' values times their scales, less the consumed keys and any
+    // part that would take the sum past the finite numbers.
+    float SumFiniteParts(const FAxisKeys& Axis);
     void WarnNonFiniteAxis(FName AxisName);
 
     std::vector<FKeyState> KeyStates;
