@@ -191,61 +191,63 @@ bool UPlayerInput::DispatchTouchEvent(UInputComponent& Component, const FQueuedE
     return bConsumed;
 }
 
-const UPlayerInput::FAxisKeys* UPlayerInput::FindAxisKeys(FName AxisName) const
+UPlayerInput::FResolvedAxis UPlayerInput::FindAxisKeys(FName AxisName) const
 {
     for (const FAxisKeys& Axis : AxisKeys)
     {
         if (Axis.AxisName == AxisName)
         {
-            return &Axis;
+            return {AxisName, Axis.Keys.data(), Axis.Keys.size()};
         }
     }
-    return nullptr;
+    return {AxisName, nullptr, 0};
 }
 
-const UPlayerInput::FAxisKeys* UPlayerInput::ResolveAxis(size_t Slot, FName AxisName)
+const UPlayerInput::FResolvedAxis& UPlayerInput::ResolveAxis(size_t Slot, FName AxisName)
+{
+    if (Slot < ResolvedAxes.size() && ResolvedAxes[Slot].AxisName == AxisName)
+    {
+        return ResolvedAxes[Slot];
+    }
+    return ResolveAxisAgain(Slot, AxisName);
+}
+
+const UPlayerInput::FResolvedAxis& UPlayerInput::ResolveAxisAgain(size_t Slot, FName AxisName)
 {
     if (Slot >= ResolvedAxes.size())
     {
-        ResolvedAxes.resize(Slot + 1);
+        // Every slot holds a true answer for the name it holds.
+        ResolvedAxes.resize(Slot + 1, FindAxisKeys(NAME_None));
     }
-    FResolvedAxis& Resolved = ResolvedAxes[Slot];
-    if (!Resolved.bResolved || Resolved.AxisName != AxisName)
-    {
-        Resolved = {AxisName, FindAxisKeys(AxisName), true};
-    }
-    return Resolved.Axis;
+    return ResolvedAxes[Slot] = FindAxisKeys(AxisName);
 }
 
-float UPlayerInput::ReadAxisValue(const FAxisKeys* Axis)
+float UPlayerInput::ReadAxisValue(const FResolvedAxis& Axis)
 {
-    if (!Axis)
-    {
-        return 0.f;
-    }
     if (!bAnyKeyConsumed)
     {
         // A sum that went past the finite numbers never comes back, so a
         // finite total is one from which no part had to be dropped.
         float Total = 0.f;
-        for (const FAxisKey& Mapped : Axis->Keys)
+        for (size_t Key = 0; Key < Axis.NumKeys; ++Key)
         {
-            Total += KeyStates[static_cast<size_t>(Mapped.KeyIndex)].Value * Mapped.Scale;
+            Total += KeyStates[static_cast<size_t>(Axis.Keys[Key].KeyIndex)].Value * Axis.Keys[Key].Scale;
         }
         if (std::isfinite(Total))
         {
             return Total;
         }
     }
-    return SumFiniteParts(*Axis);
+    return SumFiniteParts(Axis);
 }
 
-float UPlayerInput::SumFiniteParts(const FAxisKeys& Axis)
+float UPlayerInput::SumFiniteParts(const FResolvedAxis& Axis)
 {
     float Value = 0.f;
     bool bDropped = false;
-    for (const FAxisKey& Mapped : Axis.Keys)
+    for (size_t Key = 0; Key < Axis.NumKeys; ++Key)
     {
+        const FAxisKey& Mapped = Axis.Keys[Key];
         if (ConsumedKeys[static_cast<size_t>(Mapped.KeyIndex)])
         {
             continue;
@@ -305,14 +307,14 @@ void UPlayerInput::ConsumeAxisKeys(const UInputComponent& Component, size_t Firs
     for (size_t Index = 0; Index < Component.AxisBindings.size(); ++Index)
     {
         const FInputAxisBinding& Binding = Component.AxisBindings[Index];
-        const FAxisKeys* const Axis = ResolveAxis(FirstSlot + Index, Binding.AxisName);
-        if (!Binding.bConsumeInput || !Axis)
+        if (!Binding.bConsumeInput)
         {
             continue;
         }
-        for (const FAxisKey& Mapped : Axis->Keys)
+        const FResolvedAxis& Axis = ResolveAxis(FirstSlot + Index, Binding.AxisName);
+        for (size_t Key = 0; Key < Axis.NumKeys; ++Key)
         {
-            ConsumedKeys[static_cast<size_t>(Mapped.KeyIndex)] = 1;
+            ConsumedKeys[static_cast<size_t>(Axis.Keys[Key].KeyIndex)] = 1;
             bAnyKeyConsumed = true;
         }
     }

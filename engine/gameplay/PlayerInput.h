@@ -95,26 +95,27 @@ private:
         FName AxisName;
         std::vector<FAxisKey> Keys;
     };
-    // One axis binding of the input stack and the keys of its axis (none
-    // when no mapping names it).
+    // An axis name and the keys that the mappings give it (none when no
+    // mapping names it), as one axis binding of the input stack found them.
     struct FResolvedAxis
     {
         FName AxisName;
-        const FAxisKeys* Axis = nullptr;
-        bool bResolved = false;
+        const FAxisKey* Keys = nullptr;
+        size_t NumKeys = 0;
     };
 
-    const FAxisKeys* FindAxisKeys(FName AxisName) const;
-    const FAxisKeys* ResolveAxis(size_t Slot, FName AxisName);
+    FResolvedAxis FindAxisKeys(FName AxisName) const;
+    const FResolvedAxis& ResolveAxis(size_t Slot, FName AxisName);
+    const FResolvedAxis& ResolveAxisAgain(size_t Slot, FName AxisName);
     void DispatchEvent(const FQueuedEvent& Event, std::span<UInputComponent* const> InputStack);
     bool DispatchKeyEvent(UInputComponent& Component, const FQueuedEvent& Event) const;
     bool DispatchTouchEvent(UInputComponent& Component, const FQueuedEvent& Event) const;
     void DispatchAxes(std::span<UInputComponent* const> InputStack);
     void ConsumeAxisKeys(const UInputComponent& Component, size_t FirstSlot);
-    float ReadAxisValue(const FAxisKeys* Axis);
+    float ReadAxisValue(const FResolvedAxis& Axis);
     // The keys' values times their scales, less the consumed keys and any
     // part that would take the sum past the finite numbers.
-    float SumFiniteParts(const FAxisKeys& Axis);
+    float SumFiniteParts(const FResolvedAxis& Axis);
     void WarnNonFiniteAxis(FName AxisName);
 
     std::vector<FKeyState> KeyStates;
@@ -126,7 +127,8 @@ private:
     std::vector<FAxisKeys> AxisKeys;
     // The axis bindings of the input stack in the order of the last dispatch,
     // each with its axis's keys: a binding's axis is looked up by name only
-    // when its slot last held another name, or the key maps were rebuilt.
+    // when its slot last held another name, or the key maps were rebuilt
+    // (which empties this, as it points into AxisKeys).
     std::vector<FResolvedAxis> ResolvedAxes;
     // Keys read for a consuming axis binding above the component at hand.
     std::vector<uint8> ConsumedKeys;
