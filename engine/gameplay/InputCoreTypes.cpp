@@ -212,6 +212,11 @@ int32 EKeys::GetNumKeys()
     return static_cast<int32>(std::size(KeyTable));
 }
 
+const FKey& EKeys::GetKeyAt(int32 KeyIndex)
+{
+    return *KeyTable[KeyIndex].Key;
+}
+
 int32 EKeys::GetKeyIndex(const FKey& Key)
 {
     const std::vector<int16>& IndexByNameIndex = GetIndexByNameIndex();

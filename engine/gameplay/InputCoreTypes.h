@@ -110,4 +110,6 @@ struct EKeys
     static int32 GetNumKeys();
     // -1 for a key the engine does not know.
     static int32 GetKeyIndex(const FKey& Key);
+    // The key whose index that is, from 0 to GetNumKeys() - 1.
+    static const FKey& GetKeyAt(int32 KeyIndex);
 };

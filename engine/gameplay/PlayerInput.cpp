@@ -34,6 +34,10 @@ bool IsLive(const UInputComponent* Component)
 UPlayerInput::UPlayerInput()
     : KeyStates(static_cast<size_t>(EKeys::GetNumKeys())), ConsumedKeys(static_cast<size_t>(EKeys::GetNumKeys()))
 {
+    for (int32 KeyIndex = 0; KeyIndex < EKeys::GetNumKeys(); ++KeyIndex)
+    {
+        KeyStates[static_cast<size_t>(KeyIndex)].bAxis = EKeys::GetKeyAt(KeyIndex).IsAxis();
+    }
     PendingEvents.reserve(ReservedEventsPerStep);
     StepEvents.reserve(ReservedEventsPerStep);
     ForceRebuildingKeyMaps(true);
@@ -78,11 +82,15 @@ void UPlayerInput::ForceRebuildingKeyMaps(bool bRestoreDefaults)
 bool UPlayerInput::InputKey(const FKey& Key, EInputEvent Event)
 {
     const int32 KeyIndex = EKeys::GetKeyIndex(Key);
-    if (KeyIndex < 0 || Key.IsAxis() || (Event != IE_Pressed && Event != IE_Released))
+    if (KeyIndex < 0 || (Event != IE_Pressed && Event != IE_Released))
     {
         return false;
     }
     FKeyState& State = KeyStates[static_cast<size_t>(KeyIndex)];
+    if (State.bAxis)
+    {
+        return false;
+    }
     const bool bDown = Event == IE_Pressed;
     if (State.bDown != bDown)
     {
@@ -96,7 +104,7 @@ bool UPlayerInput::InputKey(const FKey& Key, EInputEvent Event)
 bool UPlayerInput::InputAxis(const FKey& Key, float Value)
 {
     const int32 KeyIndex = EKeys::GetKeyIndex(Key);
-    if (KeyIndex < 0 || !Key.IsAxis())
+    if (KeyIndex < 0 || !KeyStates[static_cast<size_t>(KeyIndex)].bAxis)
     {
         return false;
     }

@@ -75,6 +75,7 @@ private:
     {
         float Value = 0.f;
         bool bDown = false;
+        bool bAxis = false;
     };
     struct FQueuedEvent
     {
