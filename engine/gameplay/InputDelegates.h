@@ -115,7 +115,7 @@ bool IsSafeToExecute(const TDynamicSignature& Delegate)
 // so a target that changes or clears its component's lists cannot free the
 // delegate that is running.
 template <class TSignature, typename... ParamTypes>
-void DispatchSlot(const TSharedPtr<TSignature>& Slot, ParamTypes... Params)
+inline void DispatchSlot(const TSharedPtr<TSignature>& Slot, ParamTypes... Params)
 {
     if (!Slot)
     {

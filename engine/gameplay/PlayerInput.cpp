@@ -211,7 +211,7 @@ UPlayerInput::FResolvedAxis UPlayerInput::FindAxisKeys(FName AxisName) const
     return {AxisName, nullptr, 0};
 }
 
-const UPlayerInput::FResolvedAxis& UPlayerInput::ResolveAxis(size_t Slot, FName AxisName)
+inline const UPlayerInput::FResolvedAxis& UPlayerInput::ResolveAxis(size_t Slot, FName AxisName)
 {
     if (Slot < ResolvedAxes.size() && ResolvedAxes[Slot].AxisName == AxisName)
     {
@@ -230,7 +230,7 @@ const UPlayerInput::FResolvedAxis& UPlayerInput::ResolveAxisAgain(size_t Slot, F
     return ResolvedAxes[Slot] = FindAxisKeys(AxisName);
 }
 
-float UPlayerInput::ReadAxisValue(const FResolvedAxis& Axis)
+inline float UPlayerInput::ReadAxisValue(const FResolvedAxis& Axis)
 {
     if (!bAnyKeyConsumed)
     {
