@@ -80,17 +80,6 @@ void FInputActionUnifiedDelegate::Execute(FKey Key) const
     }
 }
 
-void FInputActionUnifiedDelegate::Dispatch(FKey Key) const
-{
-    switch (BoundDelegateType)
-    {
-    case EBoundDelegate::Delegate: Engine::Detail::DispatchSlot(FuncDelegate); break;
-    case EBoundDelegate::DelegateWithKey: Engine::Detail::DispatchSlot(FuncDelegateWithKey, Key); break;
-    case EBoundDelegate::DynamicDelegate: Engine::Detail::DispatchSlot(FuncDynDelegate); break;
-    case EBoundDelegate::Unbound: break;
-    }
-}
-
 FDelegateHandle FInputActionUnifiedDelegate::GetHandle() const
 {
     switch (BoundDelegateType)

@@ -172,7 +172,16 @@ public:
     void Execute(FKey Key) const;
     // The input system's call: the bound slot's delegate is executed when
     // it says it is safe to.
-    void Dispatch(FKey Key) const;
+    void Dispatch(FKey Key) const
+    {
+        switch (BoundDelegateType)
+        {
+        case EBoundDelegate::Delegate: Engine::Detail::DispatchSlot(FuncDelegate); break;
+        case EBoundDelegate::DelegateWithKey: Engine::Detail::DispatchSlot(FuncDelegateWithKey, Key); break;
+        case EBoundDelegate::DynamicDelegate: Engine::Detail::DispatchSlot(FuncDynDelegate); break;
+        case EBoundDelegate::Unbound: break;
+        }
+    }
 
     EBoundDelegate GetBoundDelegateType() const { return BoundDelegateType; }
     // The handle of the bound native delegate; none for content's form.

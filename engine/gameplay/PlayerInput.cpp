@@ -162,18 +162,26 @@ void UPlayerInput::DispatchEvent(const FQueuedEvent& Event, std::span<UInputComp
     }
 }
 
-bool UPlayerInput::DispatchKeyEvent(UInputComponent& Component, const FQueuedEvent& Event) const
+// Read afresh for each binding: a handler may rebuild the key maps.
+inline bool UPlayerInput::IsActionMappedToKey(FName ActionName, int32 KeyIndex) const
+{
+    for (const FName Mapped : ActionNamesByKey[static_cast<size_t>(KeyIndex)])
+    {
+        if (Mapped == ActionName)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+inline bool UPlayerInput::DispatchKeyEvent(UInputComponent& Component, const FQueuedEvent& Event) const
 {
     bool bConsumed = false;
-    // Read afresh for each binding: a handler may rebuild the key maps.
-    const auto IsMappedToKey = [this, &Event](FName ActionName) {
-        const std::vector<FName>& Actions = ActionNamesByKey[static_cast<size_t>(Event.KeyIndex)];
-        return std::find(Actions.begin(), Actions.end(), ActionName) != Actions.end();
-    };
     for (size_t Index = 0; Index < Component.ActionBindings.size(); ++Index)
     {
         const FInputActionBinding& Binding = Component.ActionBindings[Index];
-        if (Binding.KeyEvent != Event.KeyEvent || !IsMappedToKey(Binding.ActionName))
+        if (Binding.KeyEvent != Event.KeyEvent || !IsActionMappedToKey(Binding.ActionName, Event.KeyIndex))
         {
             continue;
         }
@@ -183,7 +191,7 @@ bool UPlayerInput::DispatchKeyEvent(UInputComponent& Component, const FQueuedEve
     return bConsumed;
 }
 
-bool UPlayerInput::DispatchTouchEvent(UInputComponent& Component, const FQueuedEvent& Event) const
+inline bool UPlayerInput::DispatchTouchEvent(UInputComponent& Component, const FQueuedEvent& Event) const
 {
     bool bConsumed = false;
     for (size_t Index = 0; Index < Component.TouchBindings.size(); ++Index)

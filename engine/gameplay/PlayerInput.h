@@ -105,6 +105,7 @@ private:
         size_t NumKeys = 0;
     };
 
+    bool IsActionMappedToKey(FName ActionName, int32 KeyIndex) const;
     FResolvedAxis FindAxisKeys(FName AxisName) const;
     const FResolvedAxis& ResolveAxis(size_t Slot, FName AxisName);
     const FResolvedAxis& ResolveAxisAgain(size_t Slot, FName AxisName);
