@@ -150,8 +150,6 @@ const FKeyEntry KeyTable[] = {
     {&EKeys::MotionController_Right_Thumbstick_Y, Axis},
 };
 
-// Each key's place by the index of its name, so that a key is found with one
-// read: the device layer looks one up for every event.
 [[gnu::noinline]] std::vector<int16> MakeIndexByNameIndex()
 {
     std::vector<int16> Result;
@@ -165,13 +163,6 @@ const FKeyEntry KeyTable[] = {
         Result[NameIndex] = Index;
     }
     return Result;
-}
-
-// Made on first use: the keys themselves are made by static initialisers.
-const std::vector<int16>& GetIndexByNameIndex()
-{
-    static const std::vector<int16> IndexByNameIndex = MakeIndexByNameIndex();
-    return IndexByNameIndex;
 }
 
 uint8 GetFlags(const FKey& Key)
@@ -217,9 +208,16 @@ const FKey& EKeys::GetKeyAt(int32 KeyIndex)
     return *KeyTable[KeyIndex].Key;
 }
 
+// Made on first use: the keys themselves are made by static initialisers.
+const std::vector<int16>& EKeys::GetKeyIndicesByName()
+{
+    static const std::vector<int16> IndexByNameIndex = MakeIndexByNameIndex();
+    return IndexByNameIndex;
+}
+
 int32 EKeys::GetKeyIndex(const FKey& Key)
 {
-    const std::vector<int16>& IndexByNameIndex = GetIndexByNameIndex();
+    const std::vector<int16>& IndexByNameIndex = GetKeyIndicesByName();
     const uint32 NameIndex = Key.GetFName().GetIndex();
     return NameIndex < IndexByNameIndex.size() ? IndexByNameIndex[NameIndex] : -1;
 }

@@ -32,7 +32,8 @@ bool IsLive(const UInputComponent* Component)
 } // namespace
 
 UPlayerInput::UPlayerInput()
-    : KeyStates(static_cast<size_t>(EKeys::GetNumKeys())), ConsumedKeys(static_cast<size_t>(EKeys::GetNumKeys()))
+    : KeyIndicesByName(&EKeys::GetKeyIndicesByName()), KeyStates(static_cast<size_t>(EKeys::GetNumKeys())),
+      ConsumedKeys(static_cast<size_t>(EKeys::GetNumKeys()))
 {
     for (int32 KeyIndex = 0; KeyIndex < EKeys::GetNumKeys(); ++KeyIndex)
     {
@@ -79,9 +80,15 @@ void UPlayerInput::ForceRebuildingKeyMaps(bool bRestoreDefaults)
     }
 }
 
+inline int32 UPlayerInput::FindKeyIndex(const FKey& Key) const
+{
+    const uint32 NameIndex = Key.GetFName().GetIndex();
+    return NameIndex < KeyIndicesByName->size() ? (*KeyIndicesByName)[NameIndex] : -1;
+}
+
 bool UPlayerInput::InputKey(const FKey& Key, EInputEvent Event)
 {
-    const int32 KeyIndex = EKeys::GetKeyIndex(Key);
+    const int32 KeyIndex = FindKeyIndex(Key);
     if (KeyIndex < 0 || (Event != IE_Pressed && Event != IE_Released))
     {
         return false;
@@ -103,7 +110,7 @@ bool UPlayerInput::InputKey(const FKey& Key, EInputEvent Event)
 
 bool UPlayerInput::InputAxis(const FKey& Key, float Value)
 {
-    const int32 KeyIndex = EKeys::GetKeyIndex(Key);
+    const int32 KeyIndex = FindKeyIndex(Key);
     if (KeyIndex < 0 || !KeyStates[static_cast<size_t>(KeyIndex)].bAxis)
     {
         return false;
@@ -123,13 +130,13 @@ void UPlayerInput::InputTouch(ETouchIndex::Type FingerIndex, ETouchType::Type Ty
 
 bool UPlayerInput::IsPressed(const FKey& Key) const
 {
-    const int32 KeyIndex = EKeys::GetKeyIndex(Key);
+    const int32 KeyIndex = FindKeyIndex(Key);
     return KeyIndex >= 0 && KeyStates[static_cast<size_t>(KeyIndex)].bDown;
 }
 
 float UPlayerInput::GetKeyValue(const FKey& Key) const
 {
-    const int32 KeyIndex = EKeys::GetKeyIndex(Key);
+    const int32 KeyIndex = FindKeyIndex(Key);
     return KeyIndex >= 0 ? KeyStates[static_cast<size_t>(KeyIndex)].Value : 0.f;
 }
 

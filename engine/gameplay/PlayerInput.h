@@ -105,6 +105,8 @@ private:
         size_t NumKeys = 0;
     };
 
+    // EKeys::GetKeyIndex through the table kept at hand.
+    int32 FindKeyIndex(const FKey& Key) const;
     bool IsActionMappedToKey(FName ActionName, int32 KeyIndex) const;
     FResolvedAxis FindAxisKeys(FName AxisName) const;
     const FResolvedAxis& ResolveAxis(size_t Slot, FName AxisName);
@@ -120,6 +122,7 @@ private:
     float SumFiniteParts(const FResolvedAxis& Axis);
     void WarnNonFiniteAxis(FName AxisName);
 
+    const std::vector<int16>* KeyIndicesByName;
     std::vector<FKeyState> KeyStates;
     std::vector<FQueuedEvent> PendingEvents;
     // The events of the step under way; kept to reuse its storage.
