@@ -63,6 +63,7 @@ void UPlayerInput::ForceRebuildingKeyMaps(bool bRestoreDefaults)
     }
     ResolvedAxes.clear();
     AxisKeys.clear();
+    AxesByKey.assign(static_cast<size_t>(EKeys::GetNumKeys()), {});
     for (const FInputAxisKeyMapping& Mapping : AxisMappings)
     {
         const int32 KeyIndex = EKeys::GetKeyIndex(Mapping.Key);
@@ -77,6 +78,15 @@ void UPlayerInput::ForceRebuildingKeyMaps(bool bRestoreDefaults)
             Found = AxisKeys.insert(AxisKeys.end(), FAxisKeys{Mapping.AxisName, {}});
         }
         Found->Keys.push_back({KeyIndex, Mapping.Scale});
+        AxesByKey[static_cast<size_t>(KeyIndex)].push_back(static_cast<uint32>(Found - AxisKeys.begin()));
+    }
+}
+
+void UPlayerInput::MarkAxesStale(int32 KeyIndex)
+{
+    for (const uint32 Axis : AxesByKey[static_cast<size_t>(KeyIndex)])
+    {
+        AxisKeys[Axis].bSumStale = true;
     }
 }
 
@@ -103,6 +113,7 @@ bool UPlayerInput::InputKey(const FKey& Key, EInputEvent Event)
     {
         State.bDown = bDown;
         State.Value = bDown ? 1.f : 0.f;
+        MarkAxesStale(KeyIndex);
         PendingEvents.push_back({false, Event, Key, KeyIndex, ETouchIndex::Touch1, FVector::ZeroVector});
     }
     return true;
@@ -116,6 +127,7 @@ bool UPlayerInput::InputAxis(const FKey& Key, float Value)
         return false;
     }
     KeyStates[static_cast<size_t>(KeyIndex)].Value = Value;
+    MarkAxesStale(KeyIndex);
     return true;
 }
 
@@ -214,16 +226,16 @@ inline bool UPlayerInput::DispatchTouchEvent(UInputComponent& Component, const F
     return bConsumed;
 }
 
-UPlayerInput::FResolvedAxis UPlayerInput::FindAxisKeys(FName AxisName) const
+UPlayerInput::FResolvedAxis UPlayerInput::FindAxisKeys(FName AxisName)
 {
-    for (const FAxisKeys& Axis : AxisKeys)
+    for (FAxisKeys& Axis : AxisKeys)
     {
         if (Axis.AxisName == AxisName)
         {
-            return {AxisName, Axis.Keys.data(), Axis.Keys.size()};
+            return {AxisName, &Axis};
         }
     }
-    return {AxisName, nullptr, 0};
+    return {AxisName, nullptr};
 }
 
 inline const UPlayerInput::FResolvedAxis& UPlayerInput::ResolveAxis(size_t Slot, FName AxisName)
@@ -245,32 +257,31 @@ const UPlayerInput::FResolvedAxis& UPlayerInput::ResolveAxisAgain(size_t Slot, F
     return ResolvedAxes[Slot] = FindAxisKeys(AxisName);
 }
 
-inline float UPlayerInput::ReadAxisValue(const FResolvedAxis& Axis)
+inline float UPlayerInput::ReadAxisValue(const FResolvedAxis& Resolved)
 {
-    if (!bAnyKeyConsumed)
+    FAxisKeys* const Axis = Resolved.Axis;
+    if (!Axis)
     {
-        // A sum that went past the finite numbers never comes back, so a
-        // finite total is one from which no part had to be dropped.
-        float Total = 0.f;
-        for (size_t Key = 0; Key < Axis.NumKeys; ++Key)
-        {
-            Total += KeyStates[static_cast<size_t>(Axis.Keys[Key].KeyIndex)].Value * Axis.Keys[Key].Scale;
-        }
-        if (std::isfinite(Total))
-        {
-            return Total;
-        }
+        return 0.f;
     }
-    return SumFiniteParts(Axis);
+    if (bAnyKeyConsumed)
+    {
+        return SumFiniteParts(*Axis);
+    }
+    if (Axis->bSumStale)
+    {
+        Axis->Sum = SumFiniteParts(*Axis);
+        Axis->bSumStale = false;
+    }
+    return Axis->Sum;
 }
 
-float UPlayerInput::SumFiniteParts(const FResolvedAxis& Axis)
+float UPlayerInput::SumFiniteParts(const FAxisKeys& Axis)
 {
     float Value = 0.f;
     bool bDropped = false;
-    for (size_t Key = 0; Key < Axis.NumKeys; ++Key)
+    for (const FAxisKey& Mapped : Axis.Keys)
     {
-        const FAxisKey& Mapped = Axis.Keys[Key];
         if (ConsumedKeys[static_cast<size_t>(Mapped.KeyIndex)])
         {
             continue;
@@ -334,10 +345,10 @@ void UPlayerInput::ConsumeAxisKeys(const UInputComponent& Component, size_t Firs
         {
             continue;
         }
-        const FResolvedAxis& Axis = ResolveAxis(FirstSlot + Index, Binding.AxisName);
-        for (size_t Key = 0; Key < Axis.NumKeys; ++Key)
+        const FAxisKeys* const Axis = ResolveAxis(FirstSlot + Index, Binding.AxisName).Axis;
+        for (size_t Key = 0; Axis && Key < Axis->Keys.size(); ++Key)
         {
-            ConsumedKeys[static_cast<size_t>(Axis.Keys[Key].KeyIndex)] = 1;
+            ConsumedKeys[static_cast<size_t>(Axis->Keys[Key].KeyIndex)] = 1;
             bAnyKeyConsumed = true;
         }
     }

@@ -91,24 +91,28 @@ private:
         int32 KeyIndex;
         float Scale;
     };
+    // An axis's keys, and the sum of their parts as last worked out while no
+    // key was consumed: a key's change marks the sums of its axes stale.
     struct FAxisKeys
     {
         FName AxisName;
         std::vector<FAxisKey> Keys;
+        float Sum = 0.f;
+        bool bSumStale = true;
     };
-    // An axis name and the keys that the mappings give it (none when no
-    // mapping names it), as one axis binding of the input stack found them.
+    // An axis name and its keys (none when no mapping names it), as one axis
+    // binding of the input stack found them.
     struct FResolvedAxis
     {
         FName AxisName;
-        const FAxisKey* Keys = nullptr;
-        size_t NumKeys = 0;
+        FAxisKeys* Axis = nullptr;
     };
 
     // EKeys::GetKeyIndex through the table kept at hand.
     int32 FindKeyIndex(const FKey& Key) const;
     bool IsActionMappedToKey(FName ActionName, int32 KeyIndex) const;
-    FResolvedAxis FindAxisKeys(FName AxisName) const;
+    FResolvedAxis FindAxisKeys(FName AxisName);
+    void MarkAxesStale(int32 KeyIndex);
     const FResolvedAxis& ResolveAxis(size_t Slot, FName AxisName);
     const FResolvedAxis& ResolveAxisAgain(size_t Slot, FName AxisName);
     void DispatchEvent(const FQueuedEvent& Event, std::span<UInputComponent* const> InputStack);
@@ -116,10 +120,10 @@ private:
     bool DispatchTouchEvent(UInputComponent& Component, const FQueuedEvent& Event) const;
     void DispatchAxes(std::span<UInputComponent* const> InputStack);
     void ConsumeAxisKeys(const UInputComponent& Component, size_t FirstSlot);
-    float ReadAxisValue(const FResolvedAxis& Axis);
+    float ReadAxisValue(const FResolvedAxis& Resolved);
     // The keys' values times their scales, less the consumed keys and any
     // part that would take the sum past the finite numbers.
-    float SumFiniteParts(const FResolvedAxis& Axis);
+    float SumFiniteParts(const FAxisKeys& Axis);
     void WarnNonFiniteAxis(FName AxisName);
 
     const std::vector<int16>* KeyIndicesByName;
@@ -130,6 +134,8 @@ private:
     // By key index, the actions that the mappings tie to the key.
     std::vector<std::vector<FName>> ActionNamesByKey;
     std::vector<FAxisKeys> AxisKeys;
+    // By key index, the places in AxisKeys of the axes that the key drives.
+    std::vector<std::vector<uint32>> AxesByKey;
     // The axis bindings of the input stack in the order of the last dispatch,
     // each with its axis's keys: a binding's axis is looked up by name only
     // when its slot last held another name, or the key maps were rebuilt
