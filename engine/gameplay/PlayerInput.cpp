@@ -152,19 +152,10 @@ float UPlayerInput::GetKeyValue(const FKey& Key) const
     return KeyIndex >= 0 ? KeyStates[static_cast<size_t>(KeyIndex)].Value : 0.f;
 }
 
-void UPlayerInput::ProcessInputStack(std::span<UInputComponent* const> InputStack)
-{
-    // Events that the handlers cause land in PendingEvents for the next step.
-    std::swap(PendingEvents, StepEvents);
-    for (const FQueuedEvent& Event : StepEvents)
-    {
-        DispatchEvent(Event, InputStack);
-    }
-    StepEvents.clear();
-    DispatchAxes(InputStack);
-}
-
-void UPlayerInput::DispatchEvent(const FQueuedEvent& Event, std::span<UInputComponent* const> InputStack)
+// Inside the step's loop over the events: as a call of its own, each event
+// paid for a frame of six saved registers.
+[[gnu::always_inline]] inline void UPlayerInput::DispatchEvent(const FQueuedEvent& Event,
+                                                               std::span<UInputComponent* const> InputStack)
 {
     for (UInputComponent* const Component : InputStack)
     {
@@ -179,6 +170,18 @@ void UPlayerInput::DispatchEvent(const FQueuedEvent& Event, std::span<UInputComp
             return;
         }
     }
+}
+
+void UPlayerInput::ProcessInputStack(std::span<UInputComponent* const> InputStack)
+{
+    // Events that the handlers cause land in PendingEvents for the next step.
+    std::swap(PendingEvents, StepEvents);
+    for (const FQueuedEvent& Event : StepEvents)
+    {
+        DispatchEvent(Event, InputStack);
+    }
+    StepEvents.clear();
+    DispatchAxes(InputStack);
 }
 
 // Read afresh for each binding: a handler may rebuild the key maps.
@@ -270,10 +273,22 @@ inline float UPlayerInput::ReadAxisValue(const FResolvedAxis& Resolved)
     }
     if (Axis->bSumStale)
     {
-        Axis->Sum = SumFiniteParts(*Axis);
+        Axis->Sum = SumAllParts(*Axis);
         Axis->bSumStale = false;
     }
     return Axis->Sum;
+}
+
+// A sum that went past the finite numbers never comes back, so a finite
+// total is one from which no part had to be dropped.
+float UPlayerInput::SumAllParts(const FAxisKeys& Axis)
+{
+    float Total = 0.f;
+    for (const FAxisKey& Mapped : Axis.Keys)
+    {
+        Total += KeyStates[static_cast<size_t>(Mapped.KeyIndex)].Value * Mapped.Scale;
+    }
+    return std::isfinite(Total) ? Total : SumFiniteParts(Axis);
 }
 
 float UPlayerInput::SumFiniteParts(const FAxisKeys& Axis)

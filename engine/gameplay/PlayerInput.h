@@ -121,6 +121,8 @@ private:
     void DispatchAxes(std::span<UInputComponent* const> InputStack);
     void ConsumeAxisKeys(const UInputComponent& Component, size_t FirstSlot);
     float ReadAxisValue(const FResolvedAxis& Resolved);
+    // The keys' values times their scales, while no key is consumed.
+    float SumAllParts(const FAxisKeys& Axis);
     // The keys' values times their scales, less the consumed keys and any
     // part that would take the sum past the finite numbers.
     float SumFiniteParts(const FAxisKeys& Axis);
