@@ -260,6 +260,18 @@ const UPlayerInput::FResolvedAxis& UPlayerInput::ResolveAxisAgain(size_t Slot, F
     return ResolvedAxes[Slot] = FindAxisKeys(AxisName);
 }
 
+// A sum that went past the finite numbers never comes back, so a finite
+// total is one from which no part had to be dropped.
+inline float UPlayerInput::SumAllParts(const FAxisKeys& Axis)
+{
+    float Total = 0.f;
+    for (const FAxisKey& Mapped : Axis.Keys)
+    {
+        Total += KeyStates[static_cast<size_t>(Mapped.KeyIndex)].Value * Mapped.Scale;
+    }
+    return std::isfinite(Total) ? Total : SumFiniteParts(Axis);
+}
+
 inline float UPlayerInput::ReadAxisValue(const FResolvedAxis& Resolved)
 {
     FAxisKeys* const Axis = Resolved.Axis;
@@ -277,18 +289,6 @@ inline float UPlayerInput::ReadAxisValue(const FResolvedAxis& Resolved)
         Axis->bSumStale = false;
     }
     return Axis->Sum;
-}
-
-// A sum that went past the finite numbers never comes back, so a finite
-// total is one from which no part had to be dropped.
-float UPlayerInput::SumAllParts(const FAxisKeys& Axis)
-{
-    float Total = 0.f;
-    for (const FAxisKey& Mapped : Axis.Keys)
-    {
-        Total += KeyStates[static_cast<size_t>(Mapped.KeyIndex)].Value * Mapped.Scale;
-    }
-    return std::isfinite(Total) ? Total : SumFiniteParts(Axis);
 }
 
 float UPlayerInput::SumFiniteParts(const FAxisKeys& Axis)
