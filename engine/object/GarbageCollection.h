@@ -38,13 +38,26 @@ public:
 };
 
 // Mark and sweep: every object not reachable from the root set, or marked
-// for destruction, is given BeginDestroy, then destroyed and freed. Runs on
-// the game thread while no other thread makes objects.
-void CollectGarbage();
+// for destruction, is found unreachable, and from then on weak pointers to it
+// read null and lookups pass it by. Each is given BeginDestroy, all of them
+// before any is destroyed, then destroyed and freed. A full purge does that
+// at once; otherwise it is left to IncrementalPurgeGarbage, as a game leaves
+// it to the frames that follow. A collection first finishes what the last
+// one left. Runs on the game thread while no other thread makes objects.
+void CollectGarbage(bool bPerformFullPurge = true);
+
+// How many objects a share of the purge takes on: at the cost of a
+// destroyed projectile's objects, a fraction of a millisecond.
+inline constexpr int32 PurgeObjectsPerShare = 600;
+
+// Takes the purge a share further: up to MaxObjects objects given
+// BeginDestroy or destroyed. True once nothing is left to purge.
+bool IncrementalPurgeGarbage(int32 MaxObjects = PurgeObjectsPerShare);
+bool IsIncrementalPurgePending();
 
 // Called where no object pointer that the collector cannot see is held. The
-// stress build collects here every time and checks the object array after;
-// other builds do nothing.
+// stress build collects here every time, purging at once, and checks the
+// object array after; other builds take the purge a share further.
 void GarbageCollectionSafePoint();
 
 // A fatal error names the first fault: a slot whose object does not know

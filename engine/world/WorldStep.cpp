@@ -198,7 +198,8 @@ void UWorld::CollectWhenDue()
     if (TimeSeconds - LastCollectionSeconds >= SecondsBetweenCollections)
     {
         LastCollectionSeconds = TimeSeconds;
-        CollectGarbage();
+        // What it finds unreachable is destroyed over the steps that follow.
+        CollectGarbage(false);
         return;
     }
     GarbageCollectionSafePoint();
