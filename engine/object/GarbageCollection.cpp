@@ -58,6 +58,10 @@ public:
         {
             UObject* const Object = Pending.back();
             Pending.pop_back();
+            if (Pending.size() >= FetchAhead)
+            {
+                __builtin_prefetch(Pending[Pending.size() - FetchAhead]);
+            }
             Walk(Object);
         }
     }

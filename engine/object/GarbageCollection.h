@@ -27,14 +27,23 @@ public:
         Object = static_cast<T*>(Reference);
     }
 
+    // The objects of a long list lie all over memory: each is fetched a few
+    // turns before its turn, so that the fetches overlap.
     template <class T>
     void AddReferencedObjects(std::vector<T*>& Objects, const UObject* ReferencingObject = nullptr)
     {
-        for (T*& Object : Objects)
+        const size_t Num = Objects.size();
+        for (size_t Index = 0; Index < Num; ++Index)
         {
-            AddReferencedObject(Object, ReferencingObject);
+            if (Index + FetchAhead < Num)
+            {
+                __builtin_prefetch(Objects[Index + FetchAhead]);
+            }
+            AddReferencedObject(Objects[Index], ReferencingObject);
         }
     }
+
+    static constexpr size_t FetchAhead = 8;
 };
 
 // Mark and sweep: every object not reachable from the root set, or marked
