@@ -3,6 +3,7 @@
 #include "core/CoreTypes.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -130,6 +131,21 @@ struct FMemory
 
     // Both backends return at once for null themselves.
     static void Free(void* Original) { Engine::Detail::FMallocBackend::Release(Original); }
+
+    // Asks for the cache lines that hold Count bytes at Address, and returns
+    // at once: a loop that will soon read memory all over the place fetches
+    // it some turns ahead, so that the fetches overlap. Any address will do,
+    // null included; nothing is read.
+    static void Prefetch(const void* Address, SIZE_T Count = 1)
+    {
+        constexpr uintptr_t LineSize = 64;
+        const uintptr_t First = reinterpret_cast<uintptr_t>(Address) & ~(LineSize - 1);
+        const uintptr_t End = reinterpret_cast<uintptr_t>(Address) + (Count ? Count : 1);
+        for (uintptr_t Line = First; Line < End; Line += LineSize)
+        {
+            __builtin_prefetch(reinterpret_cast<const void*>(Line));
+        }
+    }
 
     static void Memzero(void* Destination, SIZE_T Count) { std::memset(Destination, 0, Count); }
     static void Memcpy(void* Destination, const void* Source, SIZE_T Count) { std::memcpy(Destination, Source, Count); }

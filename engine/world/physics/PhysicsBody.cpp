@@ -1,5 +1,7 @@
 #include "world/physics/PhysicsNative.h"
 
+#include "core/Memory.h"
+
 #include <algorithm>
 
 namespace Engine::Detail
@@ -108,6 +110,16 @@ void FPhysicsBody::RemoveFromWorld()
     case EPlace::None: break;
     }
     Place = EPlace::None;
+}
+
+void FPhysicsBody::PrefetchForMove() const
+{
+    // Its transforms, shape and flags lie in the first few lines.
+    FMemory::Prefetch(Native.get(), 5 * 64);
+    if (Place == EPlace::QueryOnlyList)
+    {
+        Scene->Native->QueryOnly.PrefetchEntry(*this);
+    }
 }
 
 FTransform FPhysicsBody::GetTransform() const

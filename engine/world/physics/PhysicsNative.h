@@ -172,6 +172,7 @@ public:
     void Add(FPhysicsBody& Body, const FFilterBits& Bits);
     void Remove(FPhysicsBody& Body);
     void UpdateBounds(const FPhysicsBody& Body);
+    void PrefetchEntry(const FPhysicsBody& Body) const;
 
     bool MayBlock(const FQueryFilter& Filter) const { return (Filter.Blocked & AnsweringObjectTypes) != 0; }
 
