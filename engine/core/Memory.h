@@ -3,7 +3,6 @@
 #include "core/CoreTypes.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -138,13 +137,14 @@ struct FMemory
     // null included; nothing is read.
     static void Prefetch(const void* Address, SIZE_T Count = 1)
     {
-        constexpr uintptr_t LineSize = 64;
-        const uintptr_t First = reinterpret_cast<uintptr_t>(Address) & ~(LineSize - 1);
-        const uintptr_t End = reinterpret_cast<uintptr_t>(Address) + (Count ? Count : 1);
-        for (uintptr_t Line = First; Line < End; Line += LineSize)
+        constexpr SIZE_T LineSize = 64;
+        const char* const Start = static_cast<const char*>(Address);
+        for (SIZE_T Offset = 0; Offset < Count; Offset += LineSize)
         {
-            __builtin_prefetch(reinterpret_cast<const void*>(Line));
+            __builtin_prefetch(Start + Offset);
         }
+        // A block that starts partway into a line ends in one more.
+        __builtin_prefetch(Start + (Count ? Count - 1 : 0));
     }
 
     static void Memzero(void* Destination, SIZE_T Count) { std::memset(Destination, 0, Count); }

@@ -1,7 +1,5 @@
 #include "world/physics/PhysicsNative.h"
 
-#include "core/Memory.h"
-
 #include <algorithm>
 
 namespace Engine::Detail
@@ -118,7 +116,7 @@ void FPhysicsBody::PrefetchForMove() const
     FMemory::Prefetch(Native.get(), 5 * 64);
     if (Place == EPlace::QueryOnlyList)
     {
-        Scene->Native->QueryOnly.PrefetchEntry(*this);
+        Scene->Native->QueryOnly.PrefetchEntry(QueryOnlySlot);
     }
 }
 

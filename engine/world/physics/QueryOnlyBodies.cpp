@@ -1,7 +1,5 @@
 #include "world/physics/PhysicsNative.h"
 
-#include "core/Memory.h"
-
 #include <bit>
 
 namespace Engine::Detail
@@ -41,11 +39,6 @@ void FQueryOnlyBodies::Remove(FPhysicsBody& Body)
     const int32 ObjectType = ObjectTypeOf(Bits);
     NumAnswering[ObjectType] -= AnswersQueries(Bits);
     AnsweringObjectTypes &= NumAnswering[ObjectType] > 0 ? ~0 : ~(1 << ObjectType);
-}
-
-void FQueryOnlyBodies::PrefetchEntry(const FPhysicsBody& Body) const
-{
-    FMemory::Prefetch(Entries.data() + Body.QueryOnlySlot, sizeof(FEntry));
 }
 
 void FQueryOnlyBodies::UpdateBounds(const FPhysicsBody& Body)
