@@ -179,6 +179,12 @@ TEST_F(GarbageCollectionTest, APurgeLeftForLaterDestroysInSharesWhatNothingCanFi
     UDestructionProbe::NumDestroyed = 0;
 
     CollectGarbage(false);
+#if VUSK_GC_STRESS
+    // The stress build purges every collection at once.
+    EXPECT_FALSE(IsIncrementalPurgePending());
+    EXPECT_EQ(UDestructionProbe::NumDestroyed, NumProbes);
+    return;
+#endif
     EXPECT_TRUE(IsIncrementalPurgePending());
     EXPECT_EQ(UDestructionProbe::NumDestroyed, 0);
     EXPECT_TRUE(std::none_of(Weak.begin(), Weak.end(), [](const auto& Each) { return Each.IsValid(); }));
