@@ -91,8 +91,9 @@ void PrefetchAhead(const std::vector<UActorComponent*>& Components, size_t Index
         // The header and the state after it, as far as a small component goes.
         FMemory::Prefetch(Components[Own], 128);
     }
-    // Every listed component is still in memory, ticking or not: the step
-    // drops the destroyed from the lists before the collector may free them.
+    // A listed component is read here as the tick test reads it, ticking or
+    // not: the step drops destroyed actors' components from the lists before
+    // the collector may free them.
     for (size_t Stage = 0; Stage < NumStages; ++Stage)
     {
         const size_t Ahead = Index + PrefetchSpacing * (NumStages - Stage);
