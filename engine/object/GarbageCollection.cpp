@@ -149,9 +149,8 @@ public:
         NumDestroyed = 0;
     }
 
-    // True once nothing is left. The count moves on before each call, so
-    // that a collection that BeginDestroy or a destructor starts carries on
-    // from the next object rather than repeating this one.
+    // True once nothing is left. Each count moves on before its call, so
+    // that no object is ever handed on twice.
     bool Run(size_t MaxObjects)
     {
         size_t Budget = MaxObjects;
