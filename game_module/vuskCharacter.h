@@ -11,6 +11,7 @@ class UCameraComponent;
 class UMotionControllerComponent;
 class USceneComponent;
 class USkeletalMeshComponent;
+class UInputComponent;
 class USoundBase;
 
 // The player's first-person character.
@@ -19,6 +20,27 @@ class AvuskCharacter : public ACharacter
     DECLARE_REFLECTED_CLASS(AvuskCharacter, ACharacter)
 public:
     AvuskCharacter();
+    ~AvuskCharacter() override;
+
+protected:
+    // Puts the gun into the arms' hand and shows the first-person or the VR
+    // presentation.
+    void BeginPlay() override;
+    void SetupPlayerInputComponent(UInputComponent* PlayerInputComponent) override;
+
+    // Fires one projectile from the muzzle, then plays the fire sound and animation.
+    void HandleFire();
+    void HandleResetVR();
+    // A touch press fires when no touch is held and it is the finger of the
+    // last accepted press.
+    void HandleTouchPressed(ETouchIndex::Type FingerIndex, FVector Location);
+    void HandleTouchReleased(ETouchIndex::Type FingerIndex, FVector Location);
+    void HandleMoveForward(float Value);
+    void HandleMoveRight(float Value);
+    // Rates are per second: a rate of 1 turns BaseTurnRate (or looks up
+    // BaseLookUpRate) degrees of input per second of world time.
+    void HandleTurnRate(float Rate);
+    void HandleLookUpRate(float Rate);
 
 private:
     USkeletalMeshComponent* Mesh1P;
