@@ -23,8 +23,10 @@ FGameMapsSettings FGameMapsSettings::Read(const FConfigFile& File)
     Settings.GlobalDefaultGameMode = StaticLoadClass(AGameModeBase::GetOrRegisterClass(), nullptr, **GameModePath);
     if (!Settings.GlobalDefaultGameMode)
     {
-        File.Warn(LogGameMode, File.GetLine(Section, GameModeKey),
-                  FString::Printf(TEXT("%s=%s names no game mode class"), *GameModeKey, **GameModePath));
+        File.Warn(
+            LogGameMode, File.GetLine(Section, GameModeKey),
+            FString::Printf(TEXT("%s=%s names no game mode class; a level that names none runs with GameModeBase"),
+                            *GameModeKey, **GameModePath));
         File.CloseWarnings(LogGameMode);
     }
     return Settings;
