@@ -1,14 +1,10 @@
 #include "gameplay/PlayerStart.h"
 
-#include "object/ObjectInitializer.h"
 #include "world/EnginePackage.h"
 #include "world/SceneComponent.h"
 
-APlayerStart::APlayerStart() : APlayerStart(FObjectInitializer::Get()) {}
-
-APlayerStart::APlayerStart(const FObjectInitializer& ObjectInitializer) : AActor(ObjectInitializer)
+APlayerStart::APlayerStart()
 {
-    // Only a place: nothing collides with it.
     RootComponent = CreateDefaultSubobject<USceneComponent>(TEXT("SceneComponent"));
 }
 

@@ -2,12 +2,11 @@
 
 #include "world/Actor.h"
 
-// A place a level offers a player's pawn: the pawn starts at its location,
-// facing its yaw, and the player's view starts along its rotation.
+// Where a player's pawn may start: its location and its facing. It has no
+// collision of its own, so it never stands in the way of the pawn.
 class APlayerStart : public AActor
 {
     DECLARE_REFLECTED_CLASS(APlayerStart, AActor)
 public:
     APlayerStart();
-    explicit APlayerStart(const FObjectInitializer& ObjectInitializer);
 };

@@ -47,9 +47,14 @@ bool FGameSession::LoadLevel(const FString& MapName, const FLevelSource& Source,
     World->HoldBeginPlay();
     UClass* LevelGameMode = nullptr;
     FString Fault;
-    if (!Source(*World, LevelGameMode, Fault) || !StartLevel(MapName, LevelGameMode, Settings, Fault))
+    if (!Source(*World, LevelGameMode, OutError))
     {
-        OutError = FString::Printf(TEXT("%s: %s"), *MapName, *Fault);
+        EndWorld();
+        return false;
+    }
+    if (!StartLevel(MapName, LevelGameMode, Settings, Fault))
+    {
+        OutError = FString::Printf(TEXT("Map %s: %s"), *MapName, *Fault);
         EndWorld();
         return false;
     }

@@ -24,7 +24,8 @@ public:
 
     // Fills a new world with a level's actors, without their begin play;
     // OutDefaultGameMode gets the game mode the level names, or none. False,
-    // with OutError saying why, when the level cannot be made.
+    // with OutError naming the map and the fault, when the level cannot be
+    // made.
     using FLevelSource = std::function<bool(UWorld& World, UClass*& OutDefaultGameMode, FString& OutError)>;
 
     // Needs the object system started: the canvas is made here.
@@ -38,7 +39,7 @@ public:
     // project's GlobalDefaultGameMode, else the engine's base game mode;
     // then InitGame, the local player's Login and PostLogin, StartPlay.
     // False, with OutError naming the map and the fault, and no world left,
-    // when the level or its start fails.
+    // when the level or its start fails (the source's error as it gave it).
     bool LoadLevel(const FString& MapName, const FLevelSource& Source, const FGameMapsSettings& Settings,
                    FString& OutError);
 

@@ -205,18 +205,18 @@ TEST_F(LevelStartTest, WithoutAPlayerStartThePawnStartsAtTheOriginWithAWarning)
 TEST_F(LevelStartTest, AFaultyLevelOrAFailedLoginStopsTheStartAndLeavesNoWorld)
 {
     const FGameSession::FLevelSource Faulty = [](UWorld&, UClass*&, FString& OutError) {
-        OutError = FString(TEXT("Content/Maps/Broken.json:3: Actors[0].Class: no such class"));
+        OutError = FString(TEXT("Map /Game/Maps/Broken: there is no level /Game/Maps/Broken.Broken"));
         return false;
     };
     FString Error;
     EXPECT_FALSE(Session.LoadLevel(FString(TEXT("/Game/Maps/Broken")), Faulty, FGameMapsSettings(), Error));
-    EXPECT_EQ(Error.ToUtf8(), "/Game/Maps/Broken: Content/Maps/Broken.json:3: Actors[0].Class: no such class");
+    EXPECT_EQ(Error.ToUtf8(), "Map /Game/Maps/Broken: there is no level /Game/Maps/Broken.Broken");
     EXPECT_EQ(Session.GetWorld(), nullptr);
 
     Error = FString();
     EXPECT_FALSE(Session.LoadLevel(FString(TEXT("/Game/Maps/Room")), LevelOf(&SpawnRoomWithPlayerStart),
                                    ProjectSettings(AGameModeWithoutPlayers::GetOrRegisterClass()), Error));
-    EXPECT_EQ(Error.ToUtf8(), "/Game/Maps/Room: Failed to spawn player controller: the game mode names no player "
+    EXPECT_EQ(Error.ToUtf8(), "Map /Game/Maps/Room: Failed to spawn player controller: the game mode names no player "
                               "controller class");
     EXPECT_EQ(Session.GetWorld(), nullptr);
     EXPECT_EQ(Session.GetLocalPlayerController(), nullptr);
