@@ -59,21 +59,30 @@ std::optional<FString> Engine::Detail::WhyNotAPlainRelativePath(const FString& R
     }
 }
 
-std::optional<FString> Engine::Detail::PackageFileOf(const FString& PackageName, FString& OutFault)
+// The object's part may hold '.' and ':' between its names, but no part of
+// the path may be "." or "..": the parts are those of a file path first.
+std::optional<FString> Engine::Detail::WhyNotAContentPath(const FString& PathName)
 {
     const FString Root(GameContentRoot);
-    if (!PackageName.StartsWith(Root, false))
+    if (!PathName.StartsWith(Root, false))
     {
-        OutFault = FString(TEXT("is not below ")) + Root;
-        return std::nullopt;
+        return FString(TEXT("is not below ")) + Root;
     }
-    const FString Relative = PackageName.Mid(Root.Len());
-    if (std::optional<FString> Fault = WhyNotAPlainRelativePath(Relative))
+    if (std::optional<FString> Fault = WhyNotAPlainRelativePath(PathName.Mid(Root.Len())))
     {
-        OutFault = *Fault;
-        return std::nullopt;
+        return Fault;
     }
-    return Relative + TEXT(".json");
+    const FString PackageName = PackageNameOf(PathName);
+    if (std::optional<FString> Fault = WhyNotAPlainRelativePath(PackageName.Mid(Root.Len())))
+    {
+        return FString(TEXT("names the package ")) + PackageName + TEXT(", which ") + *Fault;
+    }
+    return std::nullopt;
+}
+
+FString Engine::Detail::PackageFileOf(const FString& PackageName)
+{
+    return PackageName.Mid(FString(GameContentRoot).Len()) + TEXT(".json");
 }
 
 FString Engine::Detail::FolderOf(const FString& RelativeFile)

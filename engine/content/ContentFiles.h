@@ -24,9 +24,15 @@ FString PackageNameOf(const FString& PathName);
 // character, an absolute path), or nothing when it can.
 std::optional<FString> WhyNotAPlainRelativePath(const FString& RelativePath);
 
-// The package file of a "/Game/" package, relative to Content/
-// ("A/B/Name.json"); none, with the reason, when the name cannot name one.
-std::optional<FString> PackageFileOf(const FString& PackageName, FString& OutFault);
+// Why a "/Game/" content path cannot name an object in a file inside
+// Content/ (a part of the whole path that is empty, "." or "..", has a
+// backslash or a control character; a package name whose last part is
+// empty), or nothing when it can.
+std::optional<FString> WhyNotAContentPath(const FString& PathName);
+
+// The package file of a "/Game/" package that passed the test above,
+// relative to Content/ ("A/B/Name.json").
+FString PackageFileOf(const FString& PackageName);
 
 // The folder part of a relative file path, with its final '/' ("A/B/" for
 // "A/B/Name.json", empty for "Name.json").

@@ -34,7 +34,22 @@ UObject* FContentLoader::LoadPackageAndFind(const FString& PathName, const TCHAR
     {
         return nullptr;
     }
+    if (IsRefused(PathName))
+    {
+        return nullptr;
+    }
     return LoadPackage(PackageNameOf(PathName), PathName) ? FindObjectByPath(PathName) : nullptr;
+}
+
+bool FContentLoader::IsRefused(const FString& PathName)
+{
+    const std::optional<FString> Fault = WhyNotAContentPath(PathName);
+    if (Fault && RefusedPaths.insert(PathName.Str()).second)
+    {
+        UE_LOG(LogContent, Error, TEXT("Content path %s refused: it %s, so it cannot name a file inside %s"), *PathName,
+               **Fault, *ContentDir);
+    }
+    return Fault.has_value();
 }
 
 bool FContentLoader::LoadPackage(const FString& PackageName, const FString& RequestedPath)
@@ -57,16 +72,9 @@ bool FContentLoader::IsLoading(const FString& PackageName) const
 
 bool FContentLoader::ReadPackage(const FString& PackageName, const FString& RequestedPath)
 {
+    const FString RelativeFile = PackageFileOf(PackageName);
+    const FString File = ContentDir + RelativeFile;
     FString Fault;
-    const std::optional<FString> RelativeFile = PackageFileOf(PackageName, Fault);
-    if (!RelativeFile)
-    {
-        UE_LOG(LogContent, Error,
-               TEXT("Content path %s refused: its package name %s, so it cannot name a file inside %s"), *RequestedPath,
-               *Fault, *ContentDir);
-        return false;
-    }
-    const FString File = ContentDir + *RelativeFile;
     std::string Text;
     switch (ReadWholeFile(File, Text, Fault))
     {
@@ -81,7 +89,7 @@ bool FContentLoader::ReadPackage(const FString& PackageName, const FString& Requ
     try
     {
         const FJsonDocument Document(File, Text);
-        FPackageReader Reader(*this, PackageName, FolderOf(*RelativeFile), Document, NextStagingNumber++);
+        FPackageReader Reader(*this, PackageName, FolderOf(RelativeFile), Document, NextStagingNumber++);
         const std::vector<UObject*> Objects = Reader.Read();
         if (!Held)
         {

@@ -67,6 +67,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace Engine::Detail
 {
@@ -87,9 +88,6 @@ public:
     // Filename and LoadFlags change nothing. On the game thread.
     UObject* LoadPackageAndFind(const FString& PathName, const TCHAR* Filename, uint32 LoadFlags) override;
 
-    // True once the package has loaded; a package asked for before is not
-    // read again. RequestedPath is what a refusal names.
-    bool LoadPackage(const FString& PackageName, const FString& RequestedPath);
     // The package's file is being read (a reference back to it is a circle).
     bool IsLoading(const FString& PackageName) const;
     const FString& GetContentDir() const { return ContentDir; }
@@ -102,10 +100,16 @@ private:
         Failed,
     };
 
+    // True once the package has loaded; a package asked for before is not
+    // read again.
+    bool LoadPackage(const FString& PackageName, const FString& RequestedPath);
     bool ReadPackage(const FString& PackageName, const FString& RequestedPath);
+    // Each refused path is reported once.
+    bool IsRefused(const FString& PathName);
 
     FString ContentDir;
     std::unordered_map<std::u16string, EPackageState> States;
+    std::unordered_set<std::u16string> RefusedPaths;
     // Made with the first package that loads, when the collector's classes
     // exist for certain.
     std::unique_ptr<Engine::Detail::FHeldContent> Held;
