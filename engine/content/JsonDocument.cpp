@@ -66,8 +66,8 @@ public:
         switch (Event)
         {
         case FJson::parse_event_t::key: OnKey(Parsed.get_ref<const std::string&>()); break;
-        case FJson::parse_event_t::object_start: Frames.push_back({false, EnterValue(false), 0, {}, {}}); break;
-        case FJson::parse_event_t::array_start: Frames.push_back({true, EnterValue(false), 0, {}, {}}); break;
+        case FJson::parse_event_t::object_start: Enter(false); break;
+        case FJson::parse_event_t::array_start: Enter(true); break;
         case FJson::parse_event_t::object_end:
         case FJson::parse_event_t::array_end: Frames.pop_back(); break;
         case FJson::parse_event_t::value: EnterValue(Parsed.is_number()); break;
@@ -76,6 +76,8 @@ public:
     }
 
 private:
+    static constexpr int32 MaxDepth = 64;
+
     struct FFrame
     {
         bool bArray;
@@ -89,6 +91,19 @@ private:
     int32 LineNow(bool bReadPastTheValue) const
     {
         return 1 + Position.LineBreaks - (bReadPastTheValue && Position.Last == '\n');
+    }
+
+    // Content nests a few levels; a path per field of a file nested without
+    // end would cost its depth squared.
+    void Enter(bool bArray)
+    {
+        std::string Path = EnterValue(false);
+        if (static_cast<int32>(Frames.size()) >= MaxDepth)
+        {
+            Document.Fail(LineNow(false), Path,
+                          FString::Printf(TEXT("nests more than %d objects and arrays deep"), MaxDepth));
+        }
+        Frames.push_back({bArray, std::move(Path), 0, {}, {}});
     }
 
     void OnKey(const std::string& Key)

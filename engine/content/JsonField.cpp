@@ -64,13 +64,14 @@ std::optional<FJsonField> FJsonField::FindMember(const char* Key) const
 void FJsonField::AllowOnly(std::initializer_list<const char*> Allowed, const TCHAR* Owner) const
 {
     Expect(Value->is_object(), TEXT("an object"));
-    for (const auto& [Key, Member] : Value->items())
+    for (const auto& Item : Value->items())
     {
+        const std::string& Key = Item.key();
         const bool bAllowed =
             std::any_of(Allowed.begin(), Allowed.end(), [&Key](const char* Name) { return Key == Name; });
         if (!bAllowed)
         {
-            FJsonField(*Document, Member, FJsonDocument::MemberPath(Path, Key))
+            FJsonField(*Document, Item.value(), FJsonDocument::MemberPath(Path, Key))
                 .Fail(FString(TEXT("is not a field of ")) + Owner);
         }
     }

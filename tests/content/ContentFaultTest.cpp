@@ -218,6 +218,14 @@ TEST_F(ContentFaults, EachFaultNamesItsFileLineAndFieldAndTheLoadFails)
     }
 }
 
+TEST_F(ContentFaults, AFileNestedWithoutEndIsRefusedAtItsDepth)
+{
+    Write("Deep.json", "{\"Objects\": " + std::string(100, '[') + std::string(100, ']') + "}");
+    EXPECT_EQ(Load<UObject>("/Game/Deep.Thing"), nullptr);
+    EXPECT_THAT(Errors(), ElementsAre(AllOf(StartsWith(PathOf("Deep.json") + ":1: Objects[0]"),
+                                            HasSubstr("nests more than 64 objects and arrays deep"))));
+}
+
 // A package that refers to another that refers back: the inner one fails
 // at its reference back, and the outer one then at its own reference.
 TEST_F(ContentFaults, PackagesThatReferToEachOtherInACircleFail)

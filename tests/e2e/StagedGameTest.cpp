@@ -243,8 +243,9 @@ TEST(StagedGame, FindsTheCharacterClassAndTheCrosshairInItsContent)
     const FRunResult Result = Game.Run({});
     EXPECT_EQ(Result.ExitCode, 0) << Describe(Result);
     const std::string Log = VuskTest::ReadFile(Game.LogFile("Veshtar.log"));
-    EXPECT_THAT(Log, AllOf(HasSubstr("LogContent: Loaded /Game/Human/FirstPersonCPP/Blueprints/FirstPersonCharacter_C "),
-                           HasSubstr("LogContent: Loaded /Game/Human/FirstPerson/Textures/FirstPersonCrosshair ")));
+    EXPECT_THAT(Log,
+                AllOf(HasSubstr("LogContent: Loaded /Game/Human/FirstPersonCPP/Blueprints/FirstPersonCharacter_C "),
+                      HasSubstr("LogContent: Loaded /Game/Human/FirstPerson/Textures/FirstPersonCrosshair ")));
     EXPECT_THAT(Log, AllOf(Not(HasSubstr("Failed to find")), Not(HasSubstr("Default Property warnings and errors")),
                            Not(HasSubstr("LogContent: Error")), Not(HasSubstr("LogContent: Warning"))))
         << Log;
