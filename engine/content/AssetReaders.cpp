@@ -70,6 +70,18 @@ FSkeletalMeshSocket ReadSocket(const FJsonField& Field)
                        VectorOr(Field, "Location", FVector::ZeroVector), VectorOr(Field, "Scale", FVector::OneVector))};
 }
 
+// A sound or a montage: an asset whose one field is its length in seconds.
+template <class T>
+UObject* ReadTimedAsset(const FPackageReader& Reader, const FJsonField& Entry, FName Name, const TCHAR* Owner,
+                        const char* Field, float T::*Seconds)
+{
+    Entry.AllowOnly({"Name", "Kind", Field}, Owner);
+    const float Length = Entry.Member(Field).AsNonNegativeFloat();
+    T* const Asset = NewObject<T>(Reader.GetStaging(), Name, RF_Public);
+    Asset->*Seconds = Length;
+    return Asset;
+}
+
 FBoxSphereBounds ReadBounds(const FJsonField& Field)
 {
     Field.AllowOnly({"Origin", "BoxExtent", "SphereRadius"}, TEXT("bounds"));
@@ -89,20 +101,13 @@ UObject* Engine::Detail::ReadTexture(const FPackageReader& Reader, const FJsonFi
 
 UObject* Engine::Detail::ReadSound(const FPackageReader& Reader, const FJsonField& Entry, FName Name)
 {
-    Entry.AllowOnly({"Name", "Kind", "Duration"}, TEXT("a SoundBase"));
-    const float Duration = Entry.Member("Duration").AsNonNegativeFloat();
-    USoundBase* const Sound = NewObject<USoundBase>(Reader.GetStaging(), Name, RF_Public);
-    Sound->Duration = Duration;
-    return Sound;
+    return ReadTimedAsset<USoundBase>(Reader, Entry, Name, TEXT("a SoundBase"), "Duration", &USoundBase::Duration);
 }
 
 UObject* Engine::Detail::ReadMontage(const FPackageReader& Reader, const FJsonField& Entry, FName Name)
 {
-    Entry.AllowOnly({"Name", "Kind", "SequenceLength"}, TEXT("an AnimMontage"));
-    const float Length = Entry.Member("SequenceLength").AsNonNegativeFloat();
-    UAnimMontage* const Montage = NewObject<UAnimMontage>(Reader.GetStaging(), Name, RF_Public);
-    Montage->SequenceLength = Length;
-    return Montage;
+    return ReadTimedAsset<UAnimMontage>(Reader, Entry, Name, TEXT("an AnimMontage"), "SequenceLength",
+                                        &UAnimMontage::SequenceLength);
 }
 
 UObject* Engine::Detail::ReadSkeletalMesh(const FPackageReader& Reader, const FJsonField& Entry, FName Name)

@@ -1,6 +1,7 @@
 // Content from a project's files: each kind with its values, packages read
 // once, the path to file mapping and its refusals, images that do not
 // decode, and loaded content across collections.
+#include "ConstructorProbe.h"
 #include "ContentFolder.h"
 
 #include "gameplay/AnimMontage.h"
@@ -9,6 +10,8 @@
 #include "gameplay/Texture2D.h"
 #include "object/UObjectGlobals.h"
 #include "object/WeakObjectPtr.h"
+#include "vuskCharacter.h"
+#include "vuskFinders.h"
 
 #include <gmock/gmock.h>
 
@@ -206,5 +209,40 @@ TEST_F(ContentLoader, CollectionsKeepLoadedContentWhole)
     EXPECT_EQ(FindObject<UTexture2D>(FString(TEXT("/Game/Props/Assets.Sign"))), Sign);
     EXPECT_EQ(Sign->GetResource()->GetTexel(2, 1), Texels[5]);
     Sign->RemoveFromRoot();
+}
+
+// The game's class and object finders, built where the game builds them,
+// find content through the loader; what they found stays after the loader
+// is gone and a collection has run.
+TEST_F(ContentLoader, TheFindersFindLoadedContentAndKeepIt)
+{
+    WriteAssets();
+    Write("Heroes.json", R"({"Objects": [{"Name": "Hero_C", "Kind": "Class", "Parent": "/Script/vusk.vuskCharacter",
+                            "Defaults": {"FireSound": "/Game/Props/Assets.Shot"}}]})");
+    std::unique_ptr<FObjectFinder<UTexture2D>> TextureFinder;
+    std::unique_ptr<FClassFinder<APawn>> ClassFinder;
+    UConstructorProbe::RunInConstructor([&] {
+        TextureFinder = std::make_unique<FObjectFinder<UTexture2D>>(TEXT("/Game/Props/Assets.Sign"));
+        ClassFinder = std::make_unique<FClassFinder<APawn>>(TEXT("/Game/Heroes.Hero_C"));
+    });
+    UTexture2D* const Sign = TextureFinder->FoundObject;
+    UClass* const Hero = ClassFinder->FoundClass;
+    ASSERT_NE(Sign, nullptr);
+    ASSERT_NE(Hero, nullptr);
+    Scope.reset();
+    Loader.reset();
+    CollectGarbage();
+    VerifyObjectArray();
+    EXPECT_EQ(TextureFinder->FoundObject, Sign);
+    EXPECT_EQ(ClassFinder->FoundClass, Hero);
+    EXPECT_EQ(Sign->GetResource()->GetTexel(1, 0), Texels[1]);
+    // The class keeps what its defaults name.
+    const auto* const Defaults = static_cast<const AvuskCharacter*>(Hero->GetDefaultObject());
+    ASSERT_NE(Defaults->FireSound, nullptr);
+    EXPECT_FLOAT_EQ(Defaults->FireSound->GetDuration(), 0.25f);
+    TextureFinder.reset();
+    ClassFinder.reset();
+    Sign->RemoveFromRoot();
+    Hero->RemoveFromRoot();
 }
 } // namespace
