@@ -4,9 +4,10 @@
 //
 // A content path "/Game/A/B/Name.Object" names the object Object of the
 // package "/Game/A/B/Name", whose file is Content/A/B/Name.json. Every part
-// of the name between '/' must be a plain name: a path with an empty, "." or
-// ".." part, a backslash or a control character would reach outside
-// Content/, and is refused with an error naming it. Package files are JSON:
+// of the path between '/' must be a plain name: a path with an empty, "." or
+// ".." part, a backslash or a control character could reach outside
+// Content/, and is refused, once, with an error naming it. Package files are
+// JSON, nested at most 64 objects and arrays deep:
 //
 //     {
 //       "Objects": [
@@ -56,7 +57,7 @@
 // (loads give null and their callers report). Objects are made away from
 // their package and put in it only once the whole file has loaded, so
 // nothing half-made can be found. A package file that is not there is
-// missing content, logged only at Log verbosity.
+// missing content, logged only at Log verbosity, and stays missing.
 //
 // Lifetime. Loaded packages stay for the run: the loader holds their objects
 // for the collector, so a collection never takes loaded content, and a
