@@ -1,6 +1,11 @@
-// The object model's hot operations: the cached class lookup against a plain
-// pointer load, a call of OnHit by name against a virtual call, making an
-// object, and the class hierarchy test.
+// The object model's hot operations, each against its floor:
+// BM_GetOrRegisterClass (the cached class lookup) against BM_StaticPointerLoad
+// (one load of a pointer from memory); BM_ProcessEventOnHit (OnHit called
+// through reflection, its function found beforehand) against BM_VirtualCall,
+// with BM_ProcessEventOnHitByName adding the lookup by name; then making an
+// object (BM_NewObject) and the class hierarchy test (BM_IsChildOf).
+// Every benchmark runs with repetitions and reports the median.
+#include "BenchMain.h"
 #include "BenchProject.h"
 #include "object/Function.h"
 #include "object/GarbageCollection.h"
@@ -11,6 +16,7 @@
 #include "world/Actor.h"
 #include "world/HitResult.h"
 #include "world/SceneComponent.h"
+#include "world/SphereComponent.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,30 +53,68 @@ BENCHMARK(BM_GetOrRegisterClass);
 void BM_StaticPointerLoad(benchmark::State& State)
 {
     GStaticPointer = AvuskProjectile::GetOrRegisterClass();
+    // A volatile read is a load the compiler must emit on every iteration,
+    // as the class lookup's test of its cached pointer is. This program's
+    // loops all start on a 64-byte boundary (cmake/Bench.cmake), so that
+    // where the linker happens to place one loop, against a fetch or decode
+    // boundary, does not decide a figure of a few cycles.
+    UClass* const volatile* const Slot = &GStaticPointer;
     for (auto _ : State)
     {
-        UClass* Loaded = GStaticPointer;
-        benchmark::DoNotOptimize(Loaded);
-        // The next iteration must load it again.
-        benchmark::ClobberMemory();
+        benchmark::DoNotOptimize(*Slot);
     }
 }
 BENCHMARK(BM_StaticPointerLoad);
 
+// OnHit's longest path: another actor and a component of it that does not
+// simulate, so that every test runs and nothing is pushed or destroyed.
+class FOnHitCall
+{
+public:
+    FOnHitCall()
+        : Projectile(NewObject<AvuskProjectile>()), Other(NewObject<AActor>()),
+          OtherComp(NewObject<USphereComponent>(Other)), Parms{nullptr, Other, OtherComp, FVector(0.f, 0.f, 1.f),
+                                                               FHitResult()}
+    {
+        Projectile->AddToRoot();
+        Other->AddToRoot();
+    }
+    ~FOnHitCall()
+    {
+        Projectile->RemoveFromRoot();
+        Other->RemoveFromRoot();
+        CollectGarbage();
+    }
+
+    AvuskProjectile* const Projectile;
+    AActor* const Other;
+    USphereComponent* const OtherComp;
+    FOnHitParms Parms;
+};
+
 void BM_ProcessEventOnHit(benchmark::State& State)
 {
-    AvuskProjectile* const Projectile = NewObject<AvuskProjectile>();
-    Projectile->AddToRoot();
-    const FName OnHitName("OnHit");
-    FOnHitParms Parms{nullptr, Projectile, nullptr, FVector(0.f, 0.f, 1.f), FHitResult()};
+    FOnHitCall Call;
+    UFunction* const OnHit = Call.Projectile->FindFunction(FName(TEXT("OnHit")));
     for (auto _ : State)
     {
-        Projectile->ProcessEvent(Projectile->FindFunction(OnHitName), &Parms);
+        Call.Projectile->ProcessEvent(OnHit, &Call.Parms);
         benchmark::ClobberMemory();
     }
-    Projectile->RemoveFromRoot();
 }
 BENCHMARK(BM_ProcessEventOnHit);
+
+void BM_ProcessEventOnHitByName(benchmark::State& State)
+{
+    FOnHitCall Call;
+    const FName OnHitName(TEXT("OnHit"));
+    for (auto _ : State)
+    {
+        Call.Projectile->ProcessEvent(Call.Projectile->FindFunction(OnHitName), &Call.Parms);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ProcessEventOnHitByName);
 
 void BM_VirtualCall(benchmark::State& State)
 {
@@ -127,12 +171,6 @@ int main(int ArgumentCount, char** Arguments)
 {
     VuskBench::LoadProjectCollisionProfiles();
     ProcessNewlyLoadedUObjects();
-    benchmark::Initialize(&ArgumentCount, Arguments);
-    if (benchmark::ReportUnrecognizedArguments(ArgumentCount, Arguments))
-    {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchMain::Run(ArgumentCount, Arguments,
+                          {"--benchmark_repetitions=10", "--benchmark_report_aggregates_only=true"});
 }

@@ -1,8 +1,21 @@
-// One step of 1/60 s of a closed room holding 100 physics cubes and N
-// projectiles that fly, bounce and push the cubes. BM_PlainBullet is the
-// scene written straight against Bullet, the floor that the engine layer is
-// measured against.
+// A closed room holding 100 physics cubes and N projectiles that fly, bounce
+// and push the cubes, stepped at 1/60 s. The pairs compare:
+// - BM_WorldTick/<N>: one step of the room through the engine layer (actors,
+//   components, the world's step) against BM_PlainBullet/<N>, the same room
+//   written straight against Bullet, the floor that the engine layer is
+//   measured against. Both report the time of a step and RealTimeFactor, how
+//   many times faster than real time a step runs.
+// - BM_WorldWorstStep/10000: the slowest step of the engine's room over one
+//   whole life span of the projectiles, as its time; MedianStepMs is the
+//   median step of the same span, against which it is judged.
+// Projectiles start with ages spread over their life span, as in a game that
+// fires all the time, and each room is warmed up past one whole life span
+// before it is timed. Every repetition times the same whole life span of
+// steps at every size, which holds a whole number of collection periods, so
+// each size pays its share of expiries, respawns and garbage collection.
+// Every benchmark runs with repetitions and reports the median.
 
+#include "BenchMain.h"
 #include "BenchProject.h"
 #include "core/Math.h"
 #include "object/GarbageCollection.h"
@@ -16,6 +29,7 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -25,13 +39,16 @@
 namespace
 {
 constexpr float StepSeconds = 1.f / 60.f;
-constexpr int WarmUpSteps = 30;
+// The engine's loop would collect now and then between frames: this often.
+constexpr int CollectionPeriodSteps = 60;
 
 // The room, in centimetres: a floor, a ceiling and four walls around an
 // inside of 4000 x 4000 x 1000.
 constexpr float RoomHalfWidth = 2000.f;
 constexpr float RoomHeight = 1000.f;
 constexpr float WallHalfThickness = 50.f;
+constexpr float WallFriction = 0.7f;
+constexpr float WallRestitution = 0.3f;
 constexpr int CubesPerRow = 10;
 constexpr float CubeHalfSize = 50.f;
 constexpr float CubeSpacing = 350.f;
@@ -40,12 +57,25 @@ constexpr float CubeSpacing = 350.f;
 constexpr float ProjectileRadius = 5.f;
 constexpr float ProjectileSpeed = 3000.f;
 constexpr float ProjectileLifeSpan = 3.f;
+constexpr int LifeSpanSteps = 180;
 constexpr float Bounciness = 0.6f;
 constexpr float Friction = 0.2f;
 constexpr float StopSpeed = 5.f;
 constexpr float GravityZ = -980.f;
 constexpr int MaxMoveIterations = 8;
 constexpr float HitImpulseScale = 100.f;
+
+// Past one whole life span, so that every projectile of the start has been
+// replaced; a whole number of collection periods, so that timing starts
+// where a period does.
+constexpr int WarmUpSteps = LifeSpanSteps + CollectionPeriodSteps;
+static_assert(LifeSpanSteps % CollectionPeriodSteps == 0);
+
+// How long the Index-th of Count projectiles has been flying at the start.
+float StaggeredAge(int Index, int Count)
+{
+    return ProjectileLifeSpan * static_cast<float>(Index) / static_cast<float>(Count);
+}
 
 struct FSpawnPoint
 {
@@ -71,24 +101,15 @@ private:
     std::minstd_rand Random{20231};
 };
 
-class FTimedSteps
+using FClock = std::chrono::steady_clock;
+
+double SecondsSince(FClock::time_point Start)
 {
-public:
-    explicit FTimedSteps(benchmark::State& InState) : State(InState), Start(std::chrono::steady_clock::now()) {}
-    ~FTimedSteps()
-    {
-        const double Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
-        // How many times faster than real time a step runs.
-        State.counters["RealTimeFactor"] = Seconds > 0.0 ? State.iterations() * double(StepSeconds) / Seconds : 0.0;
-    }
+    return std::chrono::duration<double>(FClock::now() - Start).count();
+}
 
-private:
-    benchmark::State& State;
-    std::chrono::steady_clock::time_point Start;
-};
-
-// Both scenes are measured the same way: warmed up first, so that the
-// projectiles are already flying and bouncing, then one step per iteration.
+// Both scenes are measured the same way: warmed up first, then one whole
+// life span of steps, one step an iteration.
 template <class TRoom>
 void RunSteps(benchmark::State& State)
 {
@@ -97,11 +118,16 @@ void RunSteps(benchmark::State& State)
     {
         Room.Step();
     }
-    FTimedSteps Timer(State);
-    for (auto _ : State)
+    const FClock::time_point Start = FClock::now();
+    while (State.KeepRunningBatch(LifeSpanSteps))
     {
-        Room.Step();
+        for (int Index = 0; Index < LifeSpanSteps; ++Index)
+        {
+            Room.Step();
+        }
     }
+    const double Seconds = SecondsSince(Start);
+    State.counters["RealTimeFactor"] = Seconds > 0.0 ? State.iterations() * double(StepSeconds) / Seconds : 0.0;
 }
 
 // ---------------------------------------------------------------------------
@@ -113,7 +139,6 @@ btVector3 Metres(const FVector& Centimetres)
 }
 
 constexpr int SolidGroup = 1 << 6;
-constexpr int QueryGroup = 1 << 7;
 
 class FPlainRoom
 {
@@ -145,14 +170,15 @@ public:
         }
         ProjectileShape.setMargin(ProjectileRadius * 0.01f);
         Projectiles.resize(NumProjectiles);
-        for (FProjectile& Projectile : Projectiles)
+        ProjectileBounds.resize(NumProjectiles);
+        for (int Index = 0; Index < NumProjectiles; ++Index)
         {
+            FProjectile& Projectile = Projectiles[Index];
             Projectile.Object = std::make_unique<btCollisionObject>();
             Projectile.Object->setCollisionShape(&ProjectileShape);
             Projectile.Object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
             Spawn(Projectile);
-            World.addCollisionObject(Projectile.Object.get(), QueryGroup, 0);
-            Projectile.Object->setActivationState(ISLAND_SLEEPING);
+            Projectile.Age = StaggeredAge(Index, NumProjectiles);
         }
     }
 
@@ -166,14 +192,22 @@ public:
 
     void Step()
     {
-        for (FProjectile& Projectile : Projectiles)
+        for (size_t Index = 0; Index < Projectiles.size(); ++Index)
         {
+            FProjectile& Projectile = Projectiles[Index];
             Projectile.Age += StepSeconds;
-            if (Projectile.Age >= ProjectileLifeSpan || !Move(Projectile))
+            if (Projectile.Age >= ProjectileLifeSpan - 1e-4f)
             {
                 Spawn(Projectile);
             }
-            World.updateSingleAabb(Projectile.Object.get());
+            else if (!Projectile.bStopped && !Move(Projectile))
+            {
+                Spawn(Projectile);
+            }
+            // The bounds of its sphere, as the engine keeps them.
+            const btVector3& Centre = Projectile.Object->getWorldTransform().getOrigin();
+            const btVector3 Reach(ProjectileRadius * 0.01f, ProjectileRadius * 0.01f, ProjectileRadius * 0.01f);
+            ProjectileBounds[Index] = {Centre - Reach, Centre + Reach};
         }
         World.stepSimulation(StepSeconds, 0);
     }
@@ -184,18 +218,65 @@ private:
         std::unique_ptr<btCollisionObject> Object;
         btVector3 Velocity;
         float Age = 0.f;
+        // A bounce left it too slow: it stays where it is until its life span ends.
+        bool bStopped = false;
     };
 
-    class FSweep final : public btCollisionWorld::ClosestConvexResultCallback
+    struct FBounds
+    {
+        btVector3 Min;
+        btVector3 Max;
+    };
+
+    // A projectile's sweep; it only translates. Projectiles pass one
+    // another, so it meets the walls and the cubes only: candidates from the
+    // broadphase's trees, walked with a kept stack, each handed to Bullet's
+    // narrow phase, which keeps the nearest hit.
+    class FSweep final : public btDbvt::ICollide
     {
     public:
-        FSweep(const btCollisionObject* InSelf, const btVector3& From, const btVector3& To)
-            : ClosestConvexResultCallback(From, To), Self(InSelf)
+        FSweep(FPlainRoom& InRoom, const btTransform& InFrom, const btTransform& InTo)
+            : Room(InRoom), From(InFrom), To(InTo), Result(From.getOrigin(), To.getOrigin())
         {}
-        bool needsCollision(btBroadphaseProxy* Proxy) const override { return Proxy->m_clientObject != Self; }
+
+        const btCollisionWorld::ClosestConvexResultCallback& Run()
+        {
+            btVector3 ShapeMin, ShapeMax;
+            Room.ProjectileShape.getAabb(btTransform(From.getBasis()), ShapeMin, ShapeMax);
+            const btVector3 Delta = To.getOrigin() - From.getOrigin();
+            const btVector3 Direction = Delta.fuzzyZero() ? btVector3(0.f, 0.f, 0.f) : Delta.normalized();
+            btVector3 Inverse;
+            unsigned int Signs[3];
+            for (int Axis = 0; Axis < 3; ++Axis)
+            {
+                Inverse[Axis] = Direction[Axis] == 0.f ? btScalar(BT_LARGE_FLOAT) : 1.f / Direction[Axis];
+                Signs[Axis] = Inverse[Axis] < 0.f;
+            }
+            for (const btDbvt& Tree : Room.Broadphase.m_sets)
+            {
+                Tree.rayTestInternal(Tree.m_root, From.getOrigin(), To.getOrigin(), Inverse, Signs,
+                                     Direction.dot(Delta), ShapeMin, ShapeMax, Room.TreeStack, *this);
+            }
+            return Result;
+        }
+
+        void Process(const btDbvtNode* Leaf) override
+        {
+            const auto* const Proxy = static_cast<const btBroadphaseProxy*>(Leaf->data);
+            if ((Proxy->m_collisionFilterGroup & SolidGroup) && Result.m_closestHitFraction > 0.f)
+            {
+                auto* const Object = static_cast<btCollisionObject*>(Proxy->m_clientObject);
+                btCollisionWorld::objectQuerySingle(&Room.ProjectileShape, From, To, Object,
+                                                    Object->getCollisionShape(), Object->getWorldTransform(), Result,
+                                                    0.f);
+            }
+        }
 
     private:
-        const btCollisionObject* Self;
+        FPlainRoom& Room;
+        const btTransform& From;
+        const btTransform& To;
+        btCollisionWorld::ClosestConvexResultCallback Result;
     };
 
     void AddWall(const FVector& Centre, const FVector& HalfExtent)
@@ -203,6 +284,8 @@ private:
         auto Shape = std::make_unique<btBoxShape>(Metres(HalfExtent));
         btRigidBody::btRigidBodyConstructionInfo Info(0.f, nullptr, Shape.get());
         Info.m_startWorldTransform.setOrigin(Metres(Centre));
+        Info.m_friction = WallFriction;
+        Info.m_restitution = WallRestitution;
         auto Body = std::make_unique<btRigidBody>(Info);
         World.addRigidBody(Body.get(), SolidGroup, SolidGroup);
         Shapes.push_back(std::move(Shape));
@@ -230,6 +313,7 @@ private:
     {
         const FSpawnPoint Point = Spawns.Next();
         Projectile.Age = 0.f;
+        Projectile.bStopped = false;
         Projectile.Velocity = Metres(Point.Rotation.Vector() * ProjectileSpeed);
         Place(Projectile, Metres(Point.Location));
     }
@@ -242,7 +326,7 @@ private:
             btTransform(btQuaternion(Facing.X, Facing.Y, Facing.Z, Facing.W), Location));
     }
 
-    // False when the projectile ends: it pushed a cube, or a bounce left it still.
+    // False when the projectile ends: it pushed a cube.
     bool Move(FProjectile& Projectile)
     {
         const btVector3 Gravity(0.f, 0.f, GravityZ * 0.01f);
@@ -252,10 +336,11 @@ private:
         {
             const btVector3 Start = Location;
             const btVector3 End = Start + Projectile.Velocity * Remaining + Gravity * (0.5f * Remaining * Remaining);
-            const btTransform& Facing = Projectile.Object->getWorldTransform();
-            FSweep Sweep(Projectile.Object.get(), Start, End);
-            World.convexSweepTest(&ProjectileShape, btTransform(Facing.getRotation(), Start),
-                                  btTransform(Facing.getRotation(), End), Sweep);
+            const btMatrix3x3& Facing = Projectile.Object->getWorldTransform().getBasis();
+            const btTransform From(Facing, Start);
+            const btTransform To(Facing, End);
+            FSweep Swept(*this, From, To);
+            const btCollisionWorld::ClosestConvexResultCallback& Sweep = Swept.Run();
             if (!Sweep.hasHit())
             {
                 Projectile.Velocity += Gravity * Remaining;
@@ -284,7 +369,9 @@ private:
                 Projectile.Velocity = (Projectile.Velocity - Along) * (1.f - Friction) - Along * Bounciness;
                 if (Projectile.Velocity.length() * 100.f < StopSpeed)
                 {
-                    return false;
+                    Projectile.Velocity.setZero();
+                    Projectile.bStopped = true;
+                    break;
                 }
             }
         }
@@ -307,6 +394,11 @@ private:
     std::vector<std::unique_ptr<btCollisionShape>> Shapes;
     std::vector<std::unique_ptr<btRigidBody>> Bodies;
     std::vector<FProjectile> Projectiles;
+    // The projectiles take no part in the solver's step and stay out of its
+    // broadphase: as the engine keeps its query-only bodies, a flat list of
+    // their bounds, side by side, for whatever else would look for them.
+    std::vector<FBounds> ProjectileBounds;
+    btAlignedObjectArray<const btDbvtNode*> TreeStack;
     FSpawnPoints Spawns;
 };
 
@@ -356,10 +448,11 @@ public:
                        {CubeHalfSize, CubeHalfSize, CubeHalfSize}, true);
             }
         }
-        Projectiles.resize(NumProjectiles);
-        for (TWeakObjectPtr<AActor>& Projectile : Projectiles)
+        NumOtherActors = World->GetActors().size();
+        NumInFlight = static_cast<size_t>(NumProjectiles);
+        for (int Index = 0; Index < NumProjectiles; ++Index)
         {
-            Projectile = Spawn();
+            Spawn()->SetLifeSpan(ProjectileLifeSpan - StaggeredAge(Index, NumProjectiles));
         }
     }
 
@@ -373,16 +466,13 @@ public:
     void Step()
     {
         World->StepWorld();
-        // A projectile that ended is replaced, so that N stay in flight.
-        for (TWeakObjectPtr<AActor>& Projectile : Projectiles)
+        // The projectiles that ended are replaced, so that N stay in flight;
+        // as the game fires them, nothing keeps a list of them.
+        for (size_t Alive = World->GetActors().size() - NumOtherActors; Alive < NumInFlight; ++Alive)
         {
-            if (!Projectile.IsValid())
-            {
-                Projectile = Spawn();
-            }
+            Spawn();
         }
-        // As the engine's loop would, now and then between frames.
-        if (++Steps % 60 == 0)
+        if (++Steps % CollectionPeriodSteps == 0)
         {
             CollectGarbage();
         }
@@ -395,6 +485,8 @@ private:
         return World->SpawnActor<AActor>(AvuskProjectile::GetOrRegisterClass(), Point.Location, Point.Rotation);
     }
 
+    // A body's friction and restitution are the engine's defaults, the
+    // plain room's WallFriction and WallRestitution.
     void AddBox(const FVector& Centre, const FVector& HalfExtent, bool bSimulate)
     {
         AActor* const Actor = World->SpawnActor<AActor>(AActor::GetOrRegisterClass(), Centre, FRotator::ZeroRotator);
@@ -408,7 +500,9 @@ private:
     }
 
     UWorld* World = nullptr;
-    std::vector<TWeakObjectPtr<AActor>> Projectiles;
+    // The walls and the cubes.
+    size_t NumOtherActors = 0;
+    size_t NumInFlight = 0;
     FSpawnPoints Spawns;
     int Steps = 0;
 };
@@ -417,9 +511,40 @@ void BM_WorldTick(benchmark::State& State)
 {
     RunSteps<FEngineRoom>(State);
 }
+
+// Each step of one life span timed on its own; the slowest is the time.
+void BM_WorldWorstStep(benchmark::State& State)
+{
+    FEngineRoom Room(static_cast<int>(State.range(0)));
+    for (int Index = 0; Index < WarmUpSteps; ++Index)
+    {
+        Room.Step();
+    }
+    std::vector<double> StepTimes(LifeSpanSteps);
+    for (auto _ : State)
+    {
+        for (double& Seconds : StepTimes)
+        {
+            const FClock::time_point Start = FClock::now();
+            Room.Step();
+            Seconds = SecondsSince(Start);
+        }
+        State.SetIterationTime(*std::max_element(StepTimes.begin(), StepTimes.end()));
+    }
+    std::nth_element(StepTimes.begin(), StepTimes.begin() + LifeSpanSteps / 2, StepTimes.end());
+    State.counters["MedianStepMs"] = StepTimes[LifeSpanSteps / 2] * 1000.0;
+}
 } // namespace
 
 BENCHMARK(BM_WorldTick)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainBullet)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldWorstStep)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+// One run of each benchmark times exactly one life span of steps (no minimum
+// time), five times over.
+int main(int ArgumentCount, char** Arguments)
+{
+    return BenchMain::Run(
+        ArgumentCount, Arguments,
+        {"--benchmark_min_time=0", "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true"});
+}

@@ -12,4 +12,7 @@ foreach(source IN LISTS bench_sources)
   set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench EXCLUDE_FROM_ALL ON)
   list(APPEND VUSK_BENCH_PROGRAMS ${program})
 endforeach()
+# bench_object compares loops of a few cycles each: every loop starts on a
+# 64-byte boundary, so that none straddles a fetch block by accident of layout.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/bench/bench_object.cpp PROPERTIES COMPILE_OPTIONS -falign-loops=64)
 add_custom_target(benchmarks DEPENDS ${VUSK_BENCH_PROGRAMS})

@@ -82,8 +82,12 @@ void AActor::K2_DestroyActor()
 
 void AActor::SetLifeSpan(float InLifespan)
 {
-    const UWorld* const World = GetWorld();
+    UWorld* const World = GetWorld();
     LifeSpanExpiry = (World && InLifespan > 0.f) ? World->GetTimeSeconds() + InLifespan : 0.0;
+    if (LifeSpanExpiry > 0.0)
+    {
+        World->ScheduleLifeSpanEnd(this);
+    }
 }
 
 float AActor::GetLifeSpan() const

@@ -4,23 +4,21 @@
 #include "world/EnginePackage.h"
 #include "world/World.h"
 
-UActorComponent::UActorComponent()
+UActorComponent::UActorComponent() : OwnerPrivate(Cast<AActor>(GetOuter()))
 {
-    if (AActor* const Owner = GetOwner())
+    if (OwnerPrivate)
     {
-        Owner->AddOwnedComponent(this);
+        OwnerPrivate->AddOwnedComponent(this);
     }
-}
-
-AActor* UActorComponent::GetOwner() const
-{
-    return Cast<AActor>(GetOuter());
 }
 
 UWorld* UActorComponent::GetWorld() const
 {
-    const AActor* const Owner = GetOwner();
-    return Owner ? Owner->GetWorld() : nullptr;
+    if (RegisteredWorld)
+    {
+        return RegisteredWorld;
+    }
+    return OwnerPrivate ? OwnerPrivate->GetWorld() : nullptr;
 }
 
 void UActorComponent::RegisterComponent()
@@ -31,6 +29,7 @@ void UActorComponent::RegisterComponent()
         return;
     }
     bRegistered = true;
+    RegisteredWorld = World;
     OnRegister();
     if (PrimaryComponentTick.bCanEverTick)
     {
@@ -46,6 +45,7 @@ void UActorComponent::UnregisterComponent()
     }
     OnUnregister();
     bRegistered = false;
+    RegisteredWorld = nullptr;
 }
 
 IMPLEMENT_REFLECTED_CLASS(UActorComponent, EngineClassPackage, {.DescriptorFlags = EngineComponentDescriptorFlags})

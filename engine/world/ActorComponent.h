@@ -23,7 +23,7 @@ public:
     UActorComponent();
 
     // The actor the component lies in, or null.
-    AActor* GetOwner() const;
+    AActor* GetOwner() const { return OwnerPrivate; }
     UWorld* GetWorld() const;
 
     // Puts the component into its owner's world (a body for a primitive, a
@@ -43,5 +43,10 @@ protected:
     virtual void OnUnregister() {}
 
 private:
+    // The outer, which never changes, as an actor; and the world the
+    // component is registered in. Kept, because the movement asks for them
+    // every step.
+    AActor* OwnerPrivate = nullptr;
+    UWorld* RegisteredWorld = nullptr;
     bool bRegistered = false;
 };

@@ -22,9 +22,15 @@ void FComponentHitSignature::Broadcast(UPrimitiveComponent* HitComponent, AActor
     {
         return;
     }
-    // A copy: a handler may bind, or destroy the component's actor.
-    const std::vector<FScriptDelegate> Bindings = GetBindings();
-    for (const FScriptDelegate& Binding : Bindings)
+    // The bindings as they are now, which a handler that binds or destroys
+    // the component's actor leaves as they were.
+    const FSparseDelegateStorage::FBindings Bindings =
+        FSparseDelegateStorage::GetSharedBindings(GetDelegateOwner(), GetDelegateName());
+    if (!Bindings)
+    {
+        return;
+    }
+    for (const FScriptDelegate& Binding : *Bindings)
     {
         FParms Parms{HitComponent, OtherActor, OtherComp, NormalImpulse, Hit};
         Binding.ProcessDelegate(&Parms);

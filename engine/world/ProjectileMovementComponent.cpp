@@ -8,6 +8,7 @@
 #include "world/SceneComponent.h"
 #include "world/World.h"
 
+#include <cmath>
 #include <cstddef>
 
 namespace
@@ -15,6 +16,43 @@ namespace
 // A move that bounces goes on for the rest of its step, a few times at most.
 constexpr int32 MaxSimulationIterations = 8;
 constexpr float MinTickTime = 1e-6f;
+
+// The half angle of an angle whose cosine and sine are C and S (C² + S² = 1),
+// as its cosine and sine, the cosine never negative; each from the formula
+// that keeps its precision on that side of a right angle.
+void HalfAngle(float C, float S, float& OutCos, float& OutSin)
+{
+    if (C >= 0.f)
+    {
+        OutCos = std::sqrt(0.5f * (1.f + C));
+        OutSin = S / (2.f * OutCos);
+    }
+    else
+    {
+        OutSin = std::copysign(std::sqrt(0.5f * (1.f - C)), S);
+        OutCos = S / (2.f * OutSin);
+    }
+}
+
+// The rotation that turns +X to face Direction with no roll: the same as
+// Direction.Rotation().Quaternion(), without the angles in between.
+FQuat FacingRotation(const FVector& Direction)
+{
+    const float Level = std::sqrt(Direction.X * Direction.X + Direction.Y * Direction.Y);
+    const float Length = std::sqrt(Level * Level + Direction.Z * Direction.Z);
+    if (Length <= 0.f)
+    {
+        return FQuat::Identity;
+    }
+    float CosYaw = 1.f, SinYaw = 0.f;
+    if (Level > 0.f)
+    {
+        HalfAngle(Direction.X / Level, Direction.Y / Level, CosYaw, SinYaw);
+    }
+    float CosPitch, SinPitch;
+    HalfAngle(Level / Length, Direction.Z / Length, CosPitch, SinPitch);
+    return {SinPitch * SinYaw, -SinPitch * CosYaw, CosPitch * SinYaw, CosPitch * CosYaw};
+}
 } // namespace
 
 UProjectileMovementComponent::UProjectileMovementComponent()
@@ -45,7 +83,7 @@ void UProjectileMovementComponent::InitializeComponent()
         Velocity = LimitVelocity(Velocity);
         if (bRotationFollowsVelocity && UpdatedComponent)
         {
-            UpdatedComponent->SetWorldRotation(Velocity.Rotation().Quaternion());
+            UpdatedComponent->SetWorldRotation(FacingRotation(Velocity));
         }
     }
     UpdateComponentVelocity();
@@ -72,7 +110,7 @@ void UProjectileMovementComponent::TickComponent(float DeltaTime)
         const FVector MoveDelta = StartVelocity * Remaining + Gravity * (0.5f * Remaining * Remaining);
         const FVector EndVelocity = LimitVelocity(StartVelocity + Gravity * Remaining);
         const FQuat NewRotation =
-            bRotationFollowsVelocity ? EndVelocity.Rotation().Quaternion() : UpdatedComponent->GetComponentQuat();
+            bRotationFollowsVelocity ? FacingRotation(EndVelocity) : UpdatedComponent->GetComponentQuat();
         FHitResult Hit;
         // The hit is raised inside the move, while the velocity is still the
         // one the projectile met the surface with.

@@ -66,11 +66,11 @@ bool USceneComponent::AttachToComponent(USceneComponent* Parent, const FAttachme
     }
     if (Rules.RotationRule == EAttachmentRule::SnapToTarget)
     {
-        RelativeRotation = FRotator::ZeroRotator;
+        SetRelativeRotationValue(FRotator::ZeroRotator);
     }
     else if (Rules.RotationRule == EAttachmentRule::KeepWorld)
     {
-        RelativeRotation = KeptWorld.Rotator();
+        SetRelativeRotationValue(KeptWorld.Rotator());
     }
     if (Rules.ScaleRule == EAttachmentRule::SnapToTarget)
     {
@@ -94,9 +94,32 @@ void USceneComponent::DetachFromParent()
     }
 }
 
+FRotator USceneComponent::GetRelativeRotation() const
+{
+    return bRelativeRotatorStale && RelativeRotation == RelativeRotationAtQuat ? RelativeQuat.Rotator()
+                                                                               : RelativeRotation;
+}
+
+void USceneComponent::SetRelativeRotationValue(const FRotator& NewRotation)
+{
+    RelativeRotation = NewRotation;
+    RelativeQuat = NewRotation.Quaternion();
+    RelativeRotationAtQuat = NewRotation;
+    bRelativeRotatorStale = false;
+}
+
+FQuat USceneComponent::GetRelativeQuat()
+{
+    if (RelativeRotation != RelativeRotationAtQuat)
+    {
+        SetRelativeRotationValue(RelativeRotation);
+    }
+    return RelativeQuat;
+}
+
 void USceneComponent::UpdateComponentToWorld()
 {
-    const FTransform Relative(RelativeRotation, RelativeLocation, RelativeScale3D);
+    const FTransform Relative(GetRelativeQuat(), RelativeLocation, RelativeScale3D);
     ComponentToWorld = AttachParent ? Relative * ParentToWorld() : Relative;
     OnUpdateTransform();
     UpdateChildTransforms();
@@ -117,7 +140,10 @@ void USceneComponent::SetComponentToWorld(const FTransform& NewTransform, bool b
 {
     const FTransform Relative = AttachParent ? NewTransform.GetRelativeTransform(ParentToWorld()) : NewTransform;
     RelativeLocation = Relative.GetLocation();
-    RelativeRotation = Relative.Rotator();
+    // The rotator is made only when asked for.
+    RelativeQuat = Relative.GetRotation();
+    RelativeRotationAtQuat = RelativeRotation;
+    bRelativeRotatorStale = true;
     RelativeScale3D = Relative.GetScale3D();
     ComponentToWorld = NewTransform;
     if (bMoveBody)
@@ -135,14 +161,14 @@ void USceneComponent::SetRelativeLocation(const FVector& NewLocation)
 
 void USceneComponent::SetRelativeRotation(const FRotator& NewRotation)
 {
-    RelativeRotation = NewRotation;
+    SetRelativeRotationValue(NewRotation);
     UpdateComponentToWorld();
 }
 
 void USceneComponent::SetRelativeLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation)
 {
     RelativeLocation = NewLocation;
-    RelativeRotation = NewRotation;
+    SetRelativeRotationValue(NewRotation);
     UpdateComponentToWorld();
 }
 

@@ -38,6 +38,8 @@ public:
     FVector GetRightVector() const { return ComponentToWorld.GetRotation().GetRightVector(); }
     FVector GetUpVector() const { return ComponentToWorld.GetRotation().GetUpVector(); }
 
+    // The relative rotation as a rotator, made on request after a move.
+    FRotator GetRelativeRotation() const;
     void SetRelativeLocation(const FVector& NewLocation);
     void SetRelativeRotation(const FRotator& NewRotation);
     void SetRelativeLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation);
@@ -63,6 +65,9 @@ public:
     static void AddReferencedObjects(UObject* This, FReferenceCollector& Collector);
 
     FVector RelativeLocation;
+    // Written directly, as constructors do, it sets the relative rotation.
+    // A move keeps the rotation as a quaternion and leaves this as it was:
+    // read it through GetRelativeRotation.
     FRotator RelativeRotation;
     FVector RelativeScale3D = FVector::OneVector;
     USceneComponent* AttachParent = nullptr;
@@ -83,7 +88,16 @@ protected:
 private:
     FTransform ParentToWorld() const;
     void UpdateChildTransforms();
+    void SetRelativeRotationValue(const FRotator& NewRotation);
+    FQuat GetRelativeQuat();
 
     std::vector<USceneComponent*> AttachChildren;
     FTransform ComponentToWorld;
+    // The relative rotation as a move left it or as made from the rotator,
+    // and the value RelativeRotation held then: while it still holds that
+    // value nobody has written it, and the quaternion is the rotation.
+    FQuat RelativeQuat = FQuat::Identity;
+    FRotator RelativeRotationAtQuat;
+    // A move changed the rotation since RelativeRotation last showed it.
+    bool bRelativeRotatorStale = false;
 };

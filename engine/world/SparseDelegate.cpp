@@ -1,15 +1,18 @@
 #include "world/SparseDelegate.h"
 
 #include <algorithm>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 
 namespace
 {
+// An event's bindings are never changed in place: a new binding makes a new
+// list, so a list handed out for raising the event stays as it was.
 struct FEventBindings
 {
     FName EventName;
-    std::vector<FScriptDelegate> Bindings;
+    std::shared_ptr<const std::vector<FScriptDelegate>> Bindings;
 };
 
 struct FStorage
@@ -38,14 +41,24 @@ bool FSparseDelegateStorage::Add(const UObject* DelegateOwner, FName DelegateNam
                               [DelegateName](const FEventBindings& Each) { return Each.EventName == DelegateName; });
     if (Event == Events.end())
     {
-        Event = Events.insert(Events.end(), FEventBindings{DelegateName, {}});
+        Event = Events.insert(Events.end(), FEventBindings{DelegateName, nullptr});
     }
-    std::erase_if(Event->Bindings, [](const FScriptDelegate& Each) { return Each.GetUObject() == nullptr; });
-    Event->Bindings.push_back(Delegate);
+    auto Bindings = Event->Bindings ? std::make_shared<std::vector<FScriptDelegate>>(*Event->Bindings)
+                                    : std::make_shared<std::vector<FScriptDelegate>>();
+    std::erase_if(*Bindings, [](const FScriptDelegate& Each) { return Each.GetUObject() == nullptr; });
+    Bindings->push_back(Delegate);
+    Event->Bindings = std::move(Bindings);
     return true;
 }
 
 std::vector<FScriptDelegate> FSparseDelegateStorage::GetBindings(const UObject* DelegateOwner, FName DelegateName)
+{
+    const FSparseDelegateStorage::FBindings Bindings = GetSharedBindings(DelegateOwner, DelegateName);
+    return Bindings ? *Bindings : std::vector<FScriptDelegate>();
+}
+
+FSparseDelegateStorage::FBindings FSparseDelegateStorage::GetSharedBindings(const UObject* DelegateOwner,
+                                                                            FName DelegateName)
 {
     FStorage& Table = Storage();
     std::lock_guard Guard(Table.Lock);
@@ -60,7 +73,7 @@ std::vector<FScriptDelegate> FSparseDelegateStorage::GetBindings(const UObject* 
             }
         }
     }
-    return {};
+    return nullptr;
 }
 
 void FSparseDelegateStorage::Clear(const UObject* DelegateOwner)

@@ -3,6 +3,7 @@
 #include "core/Name.h"
 #include "object/ScriptDelegates.h"
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -16,7 +17,11 @@ public:
     // that name; then drops the event's bindings whose objects are gone and
     // appends this one, without looking for a duplicate.
     static bool Add(const UObject* DelegateOwner, FName DelegateName, const FScriptDelegate& Delegate);
-    // A copy of the event's bindings, for raising it without the lock held.
+    // An event's bindings as they are now; a binding added later does not
+    // change them. None when the event has none.
+    using FBindings = std::shared_ptr<const std::vector<FScriptDelegate>>;
+    static FBindings GetSharedBindings(const UObject* DelegateOwner, FName DelegateName);
+    // A copy of the event's bindings.
     static std::vector<FScriptDelegate> GetBindings(const UObject* DelegateOwner, FName DelegateName);
     // Forgets every event of an object that is going away.
     static void Clear(const UObject* DelegateOwner);

@@ -39,7 +39,7 @@ bool UWorld::DestroyActor(AActor* Actor, bool, bool)
         return true;
     }
     Actor->bActorIsBeingDestroyed = true;
-    bHasDestroyedActors = true;
+    DestroyedActors.push_back(Actor);
     // Out of the scene at once, so that nothing later in this step meets it;
     // the objects stay until the collector reclaims them.
     for (UActorComponent* Component : Actor->GetComponents())
@@ -62,12 +62,28 @@ void UWorld::AddTickingComponent(UActorComponent* Component)
     PhaseTicks[static_cast<size_t>(Component->PrimaryComponentTick.StepPhase)].Components.push_back(Component);
 }
 
+void UWorld::ScheduleLifeSpanEnd(AActor* Actor)
+{
+    LifeSpanEnds.push({Actor->LifeSpanExpiry, NumLifeSpansSet++, Actor});
+}
+
 void UWorld::SetComponentSimulating(UPrimitiveComponent* Component, bool bSimulating)
 {
     std::erase(SimulatingComponents, Component);
     if (bSimulating)
     {
         SimulatingComponents.push_back(Component);
+    }
+}
+
+void UWorld::UnregisterComponentsOf(const AActor& Actor)
+{
+    for (UActorComponent* Component : Actor.GetComponents())
+    {
+        if (Component)
+        {
+            Component->UnregisterComponent();
+        }
     }
 }
 
@@ -79,17 +95,13 @@ void UWorld::DestroyWorld()
         {
             continue;
         }
-        for (UActorComponent* Component : Actor->GetComponents())
-        {
-            if (Component)
-            {
-                Component->UnregisterComponent();
-            }
-        }
+        UnregisterComponentsOf(*Actor);
         Actor->bActorIsBeingDestroyed = true;
         Actor->MarkPendingKill();
     }
     Actors.clear();
+    DestroyedActors.clear();
+    LifeSpanEnds = {};
     PhaseTicks = {};
     SimulatingComponents.clear();
     PhysicsScene.reset();
@@ -103,7 +115,9 @@ void UWorld::BeginDestroy()
 
 void UWorld::AddReferencedObjects(UObject* This, FReferenceCollector& Collector)
 {
-    Collector.AddReferencedObjects(static_cast<UWorld*>(This)->Actors, This);
+    UWorld* const World = static_cast<UWorld*>(This);
+    Collector.AddReferencedObjects(World->Actors, This);
+    Collector.AddReferencedObjects(World->DestroyedActors, This);
 }
 
 IMPLEMENT_REFLECTED_CLASS(UWorld, EngineClassPackage, {.DescriptorFlags = EngineClassDescriptorFlags})

@@ -5,8 +5,11 @@
 #include "world/EngineTypes.h"
 #include "world/WorldStepPhase.h"
 
+#include "object/WeakObjectPtr.h"
+
 #include <array>
 #include <memory>
+#include <queue>
 #include <vector>
 
 class AActor;
@@ -87,6 +90,8 @@ public:
     void BeginDestroy() override;
 
     void AddTickingComponent(UActorComponent* Component);
+    // The actor's life span now ends at its LifeSpanExpiry (SetLifeSpan says so).
+    void ScheduleLifeSpanEnd(AActor* Actor);
     void SetComponentSimulating(UPrimitiveComponent* Component, bool bSimulating);
 
     static void AddReferencedObjects(UObject* This, FReferenceCollector& Collector);
@@ -97,6 +102,21 @@ private:
     {
         std::vector<AActor*> Actors;
         std::vector<UActorComponent*> Components;
+    };
+
+    // When an actor's life span was set to end. One whose life span changed
+    // since, or that is gone, no longer matches it and is passed over.
+    struct FLifeSpanEnd
+    {
+        double Expiry;
+        // Ties end in the order they were set.
+        uint64 Order;
+        TWeakObjectPtr<AActor> Actor;
+
+        bool operator>(const FLifeSpanEnd& Other) const
+        {
+            return Expiry != Other.Expiry ? Expiry > Other.Expiry : Order > Other.Order;
+        }
     };
 
     AActor* SpawnActorUnrecorded(UClass* Class, const FVector& Location, const FRotator& Rotation,
@@ -110,11 +130,17 @@ private:
     void DispatchContacts();
     void EndLifeSpans();
     void RemoveDestroyedActors();
+    static void UnregisterComponentsOf(const AActor& Actor);
     void CollectWhenDue();
 
     std::vector<AActor*> Actors;
     std::array<FPhaseTicks, NumWorldStepPhases> PhaseTicks;
     std::vector<UPrimitiveComponent*> SimulatingComponents;
+    // The earliest life span to end on top.
+    std::priority_queue<FLifeSpanEnd, std::vector<FLifeSpanEnd>, std::greater<FLifeSpanEnd>> LifeSpanEnds;
+    uint64 NumLifeSpansSet = 0;
+    // Destroyed since the last removal, in the order they were destroyed.
+    std::vector<AActor*> DestroyedActors;
     std::unique_ptr<Engine::Detail::FPhysicsScene> PhysicsScene;
     double TimeSeconds = 0.0;
     uint64 StepCount = 0;
@@ -122,5 +148,4 @@ private:
     float DeltaTimeSeconds = 0.f;
     float Accumulator = 0.f;
     double LastCollectionSeconds = 0.0;
-    bool bHasDestroyedActors = false;
 };

@@ -119,9 +119,7 @@ AActor* UWorld::SpawnActorUnrecorded(UClass* Class, const FVector& Location, con
     Actor->Instigator = SpawnParameters.Instigator;
     if (USceneComponent* const Root = Actor->RootComponent)
     {
-        Root->RelativeLocation = SpawnLocation;
-        Root->RelativeRotation = SpawnRotation;
-        Root->UpdateComponentToWorld();
+        Root->SetRelativeLocationAndRotation(SpawnLocation, SpawnRotation);
     }
     Actors.push_back(Actor);
     if (Actor->PrimaryActorTick.bCanEverTick)

@@ -154,10 +154,12 @@ void UWorld::DispatchContacts()
 
 void UWorld::EndLifeSpans()
 {
-    for (size_t Index = 0; Index < Actors.size(); ++Index)
+    while (!LifeSpanEnds.empty() && LifeSpanEnds.top().Expiry <= TimeSeconds + 1e-6)
     {
-        AActor* const Actor = Actors[Index];
-        if (Actor && Actor->LifeSpanExpiry > 0.0 && Actor->LifeSpanExpiry <= TimeSeconds + 1e-6)
+        const FLifeSpanEnd End = LifeSpanEnds.top();
+        LifeSpanEnds.pop();
+        AActor* const Actor = End.Actor.Get();
+        if (Actor && Actor->LifeSpanExpiry == End.Expiry)
         {
             Actor->Destroy();
         }
@@ -166,24 +168,20 @@ void UWorld::EndLifeSpans()
 
 void UWorld::RemoveDestroyedActors()
 {
-    if (!bHasDestroyedActors)
+    if (DestroyedActors.empty())
     {
         return;
     }
-    bHasDestroyedActors = false;
-    for (AActor* Actor : Actors)
+    for (const AActor* Actor : DestroyedActors)
     {
-        if (Actor && Actor->IsActorBeingDestroyed())
+        // None: the collector has reclaimed it since, and cleared its entry
+        // in Actors as well.
+        if (Actor)
         {
-            for (UActorComponent* Component : Actor->GetComponents())
-            {
-                if (Component)
-                {
-                    Component->UnregisterComponent();
-                }
-            }
+            UnregisterComponentsOf(*Actor);
         }
     }
+    DestroyedActors.clear();
     const auto ActorGone = [](const AActor* Actor) { return !Actor || Actor->IsActorBeingDestroyed(); };
     const auto ObjectGone = [](const UObject* Object) { return !Object || Object->IsPendingKill(); };
     std::erase_if(Actors, ActorGone);

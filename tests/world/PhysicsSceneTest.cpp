@@ -248,6 +248,66 @@ TEST_F(PhysicsSceneTest, QueryOnlyBodiesAreSweptButNeverTouchTheSolver)
     EXPECT_EQ(Hit.Body, Plate.get());
 }
 
+TEST_F(PhysicsSceneTest, QueryOnlyBodiesStayFoundWhileOthersComeGoAndChange)
+{
+    std::vector<std::unique_ptr<FPhysicsBody>> Posts;
+    for (const float X : {0.f, 300.f, 600.f})
+    {
+        FPhysicsBodySetup Setup = Sphere({X, 0.f, 100.f}, 20.f);
+        Setup.CollisionEnabled = ECollisionEnabled::QueryOnly;
+        Posts.push_back(Scene.CreateBody(Setup));
+    }
+    // What a ball dropped at X first meets.
+    const auto FirstHitAt = [this](float X) {
+        FPhysicsHit Hit;
+        Scene.SweepSingle(FCollisionShape::MakeSphere(10.f), FQuat::Identity, {X, 0.f, 300.f}, {X, 0.f, -100.f},
+                          FCollisionQuery(), Hit);
+        return Hit.Body;
+    };
+    EXPECT_EQ(FirstHitAt(0.f), Posts[0].get());
+
+    Posts[0].reset();
+    EXPECT_EQ(FirstHitAt(0.f), Floor.get());
+    EXPECT_EQ(FirstHitAt(600.f), Posts[2].get());
+    Posts[2]->SetTransform(FTransform(FQuat::Identity, {900.f, 0.f, 100.f}));
+    EXPECT_EQ(FirstHitAt(600.f), Floor.get());
+    EXPECT_EQ(FirstHitAt(900.f), Posts[2].get());
+
+    // Into the solver's world and out of the queries' sight.
+    Posts[2]->SetCollisionEnabled(ECollisionEnabled::QueryAndPhysics);
+    EXPECT_EQ(FirstHitAt(900.f), Posts[2].get());
+    Posts[1]->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+    EXPECT_EQ(FirstHitAt(300.f), Floor.get());
+    // A query that ignores the posts' type passes them.
+    FCollisionQuery Ignoring;
+    Ignoring.Responses.SetResponse(ECC_WorldDynamic, ECR_Ignore);
+    Posts[1]->SetCollisionEnabled(ECollisionEnabled::QueryOnly);
+    FPhysicsHit Hit;
+    ASSERT_TRUE(Scene.SweepSingle(FCollisionShape::MakeSphere(10.f), FQuat::Identity, {300.f, 0.f, 300.f},
+                                  {300.f, 0.f, -100.f}, Ignoring, Hit));
+    EXPECT_EQ(Hit.Body, Floor.get());
+    EXPECT_EQ(FirstHitAt(300.f), Posts[1].get());
+}
+
+TEST_F(PhysicsSceneTest, BodiesOfOneSizeShareAShapeThatOutlivesItsFirstUser)
+{
+    std::unique_ptr<FPhysicsBody> First = Scene.CreateBody(Sphere({0.f, 0.f, 100.f}, 5.f));
+    std::unique_ptr<FPhysicsBody> Second = Scene.CreateBody(Sphere({300.f, 0.f, 100.f}, 5.f));
+    std::unique_ptr<FPhysicsBody> Larger = Scene.CreateBody(Sphere({600.f, 0.f, 100.f}, 6.f));
+    const btCollisionShape* const Shared = Second->GetNativeBody()->getCollisionShape();
+    EXPECT_EQ(First->GetNativeBody()->getCollisionShape(), Shared);
+    EXPECT_NE(Larger->GetNativeBody()->getCollisionShape(), Shared);
+
+    First.reset();
+    // The survivor still sweeps as a sphere of its radius, and a newcomer of
+    // that size takes the same shape.
+    FPhysicsHit Hit;
+    ASSERT_TRUE(Scene.SweepSingle(*Second, {300.f, 0.f, 100.f}, {300.f, 0.f, -100.f}, FQuat::Identity, Hit));
+    EXPECT_NEAR(Hit.Location.Z, 5.f, 0.3f);
+    std::unique_ptr<FPhysicsBody> Third = Scene.CreateBody(Sphere({900.f, 0.f, 100.f}, 5.f));
+    EXPECT_EQ(Third->GetNativeBody()->getCollisionShape(), Shared);
+}
+
 TEST_F(PhysicsSceneTest, ContactsAreReportedOnceAfterTheStepThatStartsThem)
 {
     FPhysicsBodySetup Setup = Box({0.f, 0.f, 200.f}, {50.f, 50.f, 50.f}, true);

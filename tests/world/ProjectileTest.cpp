@@ -26,10 +26,14 @@ TEST_F(ProjectileTest, StartsAtInitialSpeedAlongItsSpawnRotation)
         {{0.f, -135.f, 0.f}, {-2121.32f, -2121.32f, 0.f}},
         {{30.f, 0.f, 0.f}, {2598.08f, 0.f, 1500.f}},
         {{0.f, 0.f, 70.f}, {3000.f, 0.f, 0.f}},
+        {{0.f, 180.f, 0.f}, {-3000.f, 0.f, 0.f}},
+        {{-60.f, -30.f, 0.f}, {1299.04f, -750.f, -2598.08f}},
+        {{90.f, 0.f, 0.f}, {0.f, 0.f, 3000.f}},
+        {{-90.f, 45.f, 0.f}, {0.f, 0.f, -3000.f}},
     };
     for (const FCase& Case : Cases)
     {
-        SCOPED_TRACE(Case.Rotation.Yaw);
+        SCOPED_TRACE(testing::Message() << Case.Rotation.Pitch << " " << Case.Rotation.Yaw);
         AActor* const Projectile =
             World->SpawnActor<AActor>(AvuskProjectile::GetOrRegisterClass(), FVector(0.f, 0.f, 0.f), Case.Rotation);
         ASSERT_NE(Projectile, nullptr);

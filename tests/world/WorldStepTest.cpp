@@ -208,3 +208,59 @@ TEST_F(WorldStepTest, AFrameRunsTheStepsItsTimeHoldsUpToTheCap)
     }
 }
 } // namespace
+
+namespace
+{
+// Life spans end in the step in which they run out, however many end
+// together, whenever they were last set, and not at all for an actor that
+// is gone or lives forever now.
+TEST_F(WorldTest, LifeSpansEndWhenTheirLastSettingRunsOut)
+{
+    const auto Spawn = [this] {
+        return World->SpawnActor<AActor>(AActor::GetOrRegisterClass(), FVector::ZeroVector, FRotator::ZeroRotator);
+    };
+    std::vector<TWeakObjectPtr<AActor>> Wave;
+    for (int Index = 0; Index < 200; ++Index)
+    {
+        AActor* const Actor = Spawn();
+        Actor->SetLifeSpan(0.5f);
+        Wave.push_back(Actor);
+    }
+    AActor* const Extended = Spawn();
+    Extended->SetLifeSpan(0.5f);
+    Extended->SetLifeSpan(1.f);
+    AActor* const Shortened = Spawn();
+    Shortened->SetLifeSpan(1.f);
+    Shortened->SetLifeSpan(0.25f);
+    AActor* const Forever = Spawn();
+    Forever->SetLifeSpan(0.5f);
+    Forever->SetLifeSpan(0.f);
+    AActor* const DestroyedEarly = Spawn();
+    DestroyedEarly->SetLifeSpan(0.5f);
+    DestroyedEarly->Destroy();
+    Run(1);
+    CollectGarbage();
+    // Made where the early one was, perhaps in its very slot: its end is not this one's.
+    const TWeakObjectPtr<AActor> Newcomer = Spawn();
+    const auto NumAlive = [&Wave] {
+        return std::count_if(Wave.begin(), Wave.end(),
+                             [](const TWeakObjectPtr<AActor>& Each) { return Each.IsValid(); });
+    };
+
+    Run(13);
+    EXPECT_FALSE(Shortened->IsActorBeingDestroyed());
+    Run(1);
+    EXPECT_TRUE(Shortened->IsActorBeingDestroyed()) << "a quarter of a second is 15 steps";
+    Run(14);
+    EXPECT_EQ(NumAlive(), 200);
+    Run(1);
+    EXPECT_EQ(NumAlive(), 0) << "the whole wave ends in its 30th step";
+    EXPECT_EQ(World->GetActors().size(), 3u);
+    Run(30);
+    EXPECT_TRUE(Extended->IsActorBeingDestroyed());
+    Run(60);
+    EXPECT_FALSE(Forever->IsActorBeingDestroyed());
+    EXPECT_TRUE(Newcomer.IsValid());
+    EXPECT_EQ(World->GetActors().size(), 2u);
+}
+} // namespace

@@ -124,3 +124,33 @@ TEST_F(WorldTest, AttachmentSocketsAndVisibilityReachTheChildren)
     EXPECT_EQ(Bare->GetVelocity(), FVector::ZeroVector);
 }
 } // namespace
+
+namespace
+{
+TEST_F(WorldTest, TheRelativeRotationIsTheOneLastSetWhicheverWayItWasSet)
+{
+    AActor* const Actor = SpawnBox({0.f, 0.f, 0.f}, {10.f, 10.f, 10.f}, TEXT("NoCollision"));
+    USceneComponent* const Root = Actor->RootComponent;
+    Root->SetWorldRotation(FRotator(0.f, 90.f, 0.f).Quaternion());
+    USceneComponent* const Child = NewObject<USceneComponent>(Actor);
+    Child->SetupAttachment(Root);
+    const FRotator Start(10.f, 20.f, 0.f);
+    Child->SetRelativeRotation(Start);
+
+    // A move keeps a quaternion; the rotator, relative to the parent, comes on request.
+    Child->SetWorldLocationAndRotation(FVector::ZeroVector, FRotator(0.f, 135.f, 0.f).Quaternion());
+    EXPECT_TRUE(Child->GetRelativeRotation().Equals({0.f, 45.f, 0.f}, 1e-3f));
+    // The parent turning carries the moved rotation along.
+    Root->SetWorldRotation(FQuat::Identity);
+    EXPECT_TRUE(Child->GetComponentRotation().Equals({0.f, 45.f, 0.f}, 1e-3f));
+    // Set back to the rotator it held before the move.
+    Child->SetRelativeRotation(Start);
+    EXPECT_TRUE(Child->GetComponentRotation().Equals(Start, 1e-3f));
+    // Moved again, then written directly, as a constructor writes it.
+    Child->SetWorldLocationAndRotation(FVector::ZeroVector, FRotator(0.f, -45.f, 0.f).Quaternion());
+    Child->RelativeRotation = FRotator(0.f, 30.f, 0.f);
+    Child->UpdateComponentToWorld();
+    EXPECT_TRUE(Child->GetComponentRotation().Equals({0.f, 30.f, 0.f}, 1e-3f));
+    EXPECT_TRUE(Child->GetRelativeRotation().Equals({0.f, 30.f, 0.f}, 1e-3f));
+}
+} // namespace

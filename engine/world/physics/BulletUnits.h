@@ -54,10 +54,15 @@ inline FQuat ToEngineRotation(const btQuaternion& Q)
     return {static_cast<float>(Q.x()), static_cast<float>(Q.y()), static_cast<float>(Q.z()), static_cast<float>(Q.w())};
 }
 
-// Scale is baked into shapes, so a Bullet transform is rotation and place only.
+// Scale is baked into shapes, so a Bullet transform is rotation and place
+// only. Bullet's rotation matrix divides by the quaternion's length, so it
+// needs no normalising, only a zero quaternion turned into none.
 inline btTransform ToBulletTransform(const FQuat& Rotation, const FVector& Location)
 {
-    return btTransform(ToBulletRotation(Rotation.GetNormalized()), ToBulletVector(Location));
+    const bool bNone =
+        Rotation.X * Rotation.X + Rotation.Y * Rotation.Y + Rotation.Z * Rotation.Z + Rotation.W * Rotation.W <
+        FMath::SmallNumber;
+    return btTransform(bNone ? btQuaternion::getIdentity() : ToBulletRotation(Rotation), ToBulletVector(Location));
 }
 inline FTransform ToEngineTransform(const btTransform& Transform)
 {

@@ -10,46 +10,7 @@ namespace
 // still it sleeps. In metres and radians per second.
 constexpr btScalar SleepLinearSpeed = 0.05f;
 constexpr btScalar SleepAngularSpeed = 0.1f;
-// Bullet rounds a box's edges by its margin; small boxes get a smaller one.
-constexpr btScalar DefaultBoxMargin = 0.04f;
-
-btScalar BoxMargin(const btVector3& HalfExtents)
-{
-    return std::min(DefaultBoxMargin, HalfExtents[HalfExtents.minAxis()] * btScalar(0.2f));
-}
 } // namespace
-
-std::unique_ptr<btConvexShape> MakeNativeShape(const FCollisionShape& Shape)
-{
-    switch (Shape.ShapeType)
-    {
-    case ECollisionShape::Box:
-    {
-        const btVector3 HalfExtents = ToBulletVector(Shape.HalfExtent);
-        auto Box = std::make_unique<btBoxShape>(HalfExtents);
-        // The box keeps its outer size whatever the margin.
-        Box->setMargin(BoxMargin(HalfExtents));
-        return Box;
-    }
-    case ECollisionShape::Capsule:
-        return std::make_unique<btCapsuleShapeZ>(ToBulletLength(Shape.Radius),
-                                                 ToBulletLength(2.f * (Shape.HalfHeight - Shape.Radius)));
-    case ECollisionShape::Sphere: break;
-    }
-    return std::make_unique<btSphereShape>(ToBulletLength(Shape.Radius));
-}
-
-bool FPairFilter::needBroadphaseCollision(btBroadphaseProxy* Proxy0, btBroadphaseProxy* Proxy1) const
-{
-    if (!(Proxy0->m_collisionFilterGroup & Proxy1->m_collisionFilterMask) ||
-        !(Proxy1->m_collisionFilterGroup & Proxy0->m_collisionFilterMask))
-    {
-        return false;
-    }
-    const FPhysicsBody* A = BodyOf(static_cast<const btCollisionObject*>(Proxy0->m_clientObject));
-    const FPhysicsBody* B = BodyOf(static_cast<const btCollisionObject*>(Proxy1->m_clientObject));
-    return A && B && ResponsesBlock(*A, *B);
-}
 
 FPhysicsBody::FPhysicsBody(FPhysicsScene& InScene, const FPhysicsBodySetup& Setup, uint32 InId)
     : Scene(&InScene), Shape(Setup.Shape.Scaled(Setup.Transform.GetScale3D())), Responses(Setup.Responses),
@@ -57,7 +18,7 @@ FPhysicsBody::FPhysicsBody(FPhysicsScene& InScene, const FPhysicsBodySetup& Setu
       UserData(Setup.UserData), Id(InId), ObjectType(Setup.ObjectType), CollisionEnabled(Setup.CollisionEnabled),
       bSimulatePhysics(Setup.bSimulatePhysics), bNotifyContacts(Setup.bNotifyContacts)
 {
-    NativeShape = MakeNativeShape(Shape);
+    NativeShape = InScene.Native->Shapes.Find(Shape);
     btRigidBody::btRigidBodyConstructionInfo Info(0.f, nullptr, NativeShape.get());
     Info.m_startWorldTransform = ToBulletTransform(Setup.Transform.GetRotation(), Setup.Transform.GetLocation());
     Info.m_linearDamping = Setup.LinearDamping;
@@ -107,26 +68,46 @@ void FPhysicsBody::ApplyMotion()
 
 void FPhysicsBody::AddToWorld()
 {
-    if (!Scene || bInWorld)
+    const FFilterBits Bits = MakeFilterBits(ObjectType, CollisionEnabled, Responses);
+    FilterGroup = Bits.Group;
+    FilterMask = Bits.Mask;
+    if (!Scene || Place != EPlace::None)
     {
         return;
     }
-    const bool bPhysics = CollisionEnabledHasPhysics(CollisionEnabled);
-    Scene->Native->World.addRigidBody(Native.get(), bPhysics ? PhysicsGroup : QueryGroup, bPhysics ? PhysicsGroup : 0);
-    if (!bSimulatePhysics && bKinematic && bPhysics)
+    FPhysicsScene::FNative& Worlds = *Scene->Native;
+    if (!NeedsSolver(bSimulatePhysics, CollisionEnabled))
+    {
+        Worlds.QueryOnly.Add(*this, Bits);
+        Place = EPlace::QueryOnlyList;
+        return;
+    }
+    if (bInterpolationBehind)
+    {
+        Native->setInterpolationWorldTransform(Native->getWorldTransform());
+        bInterpolationBehind = false;
+    }
+    Worlds.World.addRigidBody(Native.get(), Bits.Group, Bits.Mask);
+    if (!bSimulatePhysics && bKinematic && CollisionEnabledHasPhysics(CollisionEnabled))
     {
         Native->forceActivationState(DISABLE_DEACTIVATION);
     }
-    bInWorld = true;
+    Place = EPlace::SolverWorld;
 }
 
 void FPhysicsBody::RemoveFromWorld()
 {
-    if (Scene && bInWorld)
+    if (!Scene)
     {
-        Scene->Native->World.removeRigidBody(Native.get());
-        bInWorld = false;
+        return;
     }
+    switch (Place)
+    {
+    case EPlace::SolverWorld: Scene->Native->World.removeRigidBody(Native.get()); break;
+    case EPlace::QueryOnlyList: Scene->Native->QueryOnly.Remove(*this); break;
+    case EPlace::None: break;
+    }
+    Place = EPlace::None;
 }
 
 FTransform FPhysicsBody::GetTransform() const
@@ -145,7 +126,11 @@ void FPhysicsBody::SetTransform(const FTransform& Transform)
         AddToWorld();
     }
     Native->setWorldTransform(Target);
-    if (bSimulatePhysics || !bKinematic || !CollisionEnabledHasPhysics(CollisionEnabled))
+    if (Place == EPlace::QueryOnlyList)
+    {
+        bInterpolationBehind = true;
+    }
+    else if (bSimulatePhysics || !bKinematic || !CollisionEnabledHasPhysics(CollisionEnabled))
     {
         // Only a kinematic body derives a velocity from where it was.
         Native->setInterpolationWorldTransform(Target);
@@ -154,9 +139,11 @@ void FPhysicsBody::SetTransform(const FTransform& Transform)
     {
         Native->activate(true);
     }
-    if (Scene && bInWorld)
+    switch (Place)
     {
-        Scene->Native->World.updateSingleAabb(Native.get());
+    case EPlace::SolverWorld: Scene->Native->World.updateSingleAabb(Native.get()); break;
+    case EPlace::QueryOnlyList: Scene->Native->QueryOnly.UpdateBounds(*this); break;
+    case EPlace::None: break;
     }
 }
 

@@ -15,21 +15,81 @@ constexpr float OverlapTolerance = 0.05f;
 constexpr float PushOutSkin = 0.2f;
 constexpr int MaxPushOutSteps = 8;
 
-class FSweepCallback final : public btCollisionWorld::ClosestConvexResultCallback
+// One sweep of a shape that only translates: its candidates from the
+// solver's broadphase and from the query-only bodies, each handed to
+// Bullet's narrow phase, which keeps the nearest hit. Bullet's own
+// convexSweepTest would also work out an angular motion, of which there is
+// none, and make and fill a stack for walking the trees on every call.
+class FSweep final : public btDbvt::ICollide
 {
 public:
-    FSweepCallback(const FCollisionQuery& InQuery, const btVector3& From, const btVector3& To)
-        : ClosestConvexResultCallback(From, To), Query(InQuery)
+    FSweep(const FQueryPass& InPass, const btConvexShape& InShape, const btTransform& InFrom, const btTransform& InTo)
+        : Pass(InPass), Shape(InShape), From(InFrom), To(InTo), Result(From.getOrigin(), To.getOrigin())
     {}
 
-    bool needsCollision(btBroadphaseProxy* Proxy) const override
+    const btCollisionWorld::ClosestConvexResultCallback& Run()
     {
-        const FPhysicsBody* Other = BodyOf(static_cast<const btCollisionObject*>(Proxy->m_clientObject));
-        return Other && Query.Blocks(*Other);
+        WalkSolverBroadphase();
+        if (Pass.QueryOnly)
+        {
+            btVector3 Min, Max, EndMin, EndMax;
+            Shape.getAabb(From, Min, Max);
+            Shape.getAabb(To, EndMin, EndMax);
+            Min.setMin(EndMin);
+            Max.setMax(EndMax);
+            Pass.QueryOnly->ForEachCandidate(Min, Max, Pass.Test, [this](btCollisionObject& Object) { Test(Object); });
+        }
+        return Result;
+    }
+
+    void Process(const btDbvtNode* Leaf) override
+    {
+        const auto* const Proxy = static_cast<const btBroadphaseProxy*>(Leaf->data);
+        if (Pass.Test.Blocks(*Proxy))
+        {
+            Test(*static_cast<btCollisionObject*>(Proxy->m_clientObject));
+        }
     }
 
 private:
-    const FCollisionQuery& Query;
+    // The shape's box swept along the ray from start to end, through both of
+    // the broadphase's trees.
+    void WalkSolverBroadphase()
+    {
+        btVector3 ShapeMin, ShapeMax;
+        Shape.getAabb(btTransform(From.getBasis()), ShapeMin, ShapeMax);
+        const btVector3 Delta = To.getOrigin() - From.getOrigin();
+        const btVector3 Direction = Delta.fuzzyZero() ? btVector3(0.f, 0.f, 0.f) : Delta.normalized();
+        btVector3 Inverse;
+        unsigned int Signs[3];
+        for (int Axis = 0; Axis < 3; ++Axis)
+        {
+            Inverse[Axis] = Direction[Axis] == 0.f ? btScalar(BT_LARGE_FLOAT) : 1.f / Direction[Axis];
+            Signs[Axis] = Inverse[Axis] < 0.f;
+        }
+        const btScalar LambdaMax = Direction.dot(Delta);
+        for (const btDbvt& Tree : Pass.SolverBroadphase.m_sets)
+        {
+            Tree.rayTestInternal(Tree.m_root, From.getOrigin(), To.getOrigin(), Inverse, Signs, LambdaMax, ShapeMin,
+                                 ShapeMax, Pass.TreeStack, *this);
+        }
+    }
+
+    void Test(btCollisionObject& Object)
+    {
+        // Nothing is nearer than a hit at the start.
+        if (Result.m_closestHitFraction > 0.f)
+        {
+            btCollisionWorld::objectQuerySingle(&Shape, From, To, &Object, Object.getCollisionShape(),
+                                                Object.getWorldTransform(), Result, 0.f);
+        }
+    }
+
+    const FQueryPass& Pass;
+    const btConvexShape& Shape;
+    const btTransform& From;
+    const btTransform& To;
+    btCollisionWorld::ClosestConvexResultCallback Result;
 };
 
 // The deepest blocking penetration of a probe object, as the direction that
@@ -37,15 +97,10 @@ private:
 class FPenetrationCallback final : public btCollisionWorld::ContactResultCallback
 {
 public:
-    FPenetrationCallback(const FCollisionQuery& InQuery, const btCollisionObject& InProbe)
-        : Query(InQuery), Probe(InProbe)
+    FPenetrationCallback(const FCandidateTest& InTest, const btCollisionObject& InProbe) : Test(InTest), Probe(InProbe)
     {}
 
-    bool needsCollision(btBroadphaseProxy* Proxy) const override
-    {
-        const FPhysicsBody* Other = BodyOf(static_cast<const btCollisionObject*>(Proxy->m_clientObject));
-        return Other && Query.Blocks(*Other);
-    }
+    bool needsCollision(btBroadphaseProxy* Proxy) const override { return Test.Blocks(*Proxy); }
 
     btScalar addSingleResult(btManifoldPoint& Point, const btCollisionObjectWrapper* Wrap0, int, int,
                              const btCollisionObjectWrapper*, int, int) override
@@ -66,12 +121,12 @@ public:
     FVector PushDirection;
 
 private:
-    const FCollisionQuery& Query;
+    const FCandidateTest& Test;
     const btCollisionObject& Probe;
 };
 
-bool SweepNative(const btDiscreteDynamicsWorld& World, const btConvexShape& Shape, const FQuat& Rotation,
-                 const FVector& Start, const FVector& End, const FCollisionQuery& Query, FPhysicsHit& OutHit)
+bool SweepNative(const FQueryPass& Pass, const btConvexShape& Shape, const FQuat& Rotation, const FVector& Start,
+                 const FVector& End, FPhysicsHit& OutHit)
 {
     OutHit = FPhysicsHit();
     OutHit.Location = End;
@@ -81,10 +136,13 @@ bool SweepNative(const btDiscreteDynamicsWorld& World, const btConvexShape& Shap
     {
         return false;
     }
-    const btTransform From = ToBulletTransform(Rotation, Start);
-    const btTransform To = ToBulletTransform(Rotation, End);
-    FSweepCallback Callback(Query, From.getOrigin(), To.getOrigin());
-    World.convexSweepTest(&Shape, From, To, Callback);
+    // One rotation for both ends; a sphere is the same however it is turned.
+    const btTransform From = Shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE
+                                 ? btTransform(btMatrix3x3::getIdentity(), ToBulletVector(Start))
+                                 : ToBulletTransform(Rotation, Start);
+    const btTransform To(From.getBasis(), ToBulletVector(End));
+    FSweep Sweep(Pass, Shape, From, To);
+    const btCollisionWorld::ClosestConvexResultCallback& Callback = Sweep.Run();
     if (!Callback.hasHit())
     {
         return false;
@@ -102,14 +160,22 @@ bool SweepNative(const btDiscreteDynamicsWorld& World, const btConvexShape& Shap
 }
 
 // The deepest blocking penetration of the shape placed there; false when free.
-bool FindPenetration(btDiscreteDynamicsWorld& World, btConvexShape& Shape, const FQuat& Rotation,
-                     const FVector& Location, const FCollisionQuery& Query, FVector& OutPush, float& OutDepth)
+bool FindPenetration(const FQueryPass& Pass, btConvexShape& Shape, const FQuat& Rotation, const FVector& Location,
+                     FVector& OutPush, float& OutDepth)
 {
     btCollisionObject Probe;
     Probe.setCollisionShape(&Shape);
     Probe.setWorldTransform(ToBulletTransform(Rotation, Location));
-    FPenetrationCallback Callback(Query, Probe);
-    World.contactTest(&Probe, Callback);
+    FPenetrationCallback Callback(Pass.Test, Probe);
+    Pass.SolverWorld.contactTest(&Probe, Callback);
+    if (Pass.QueryOnly)
+    {
+        btVector3 Min, Max;
+        Shape.getAabb(Probe.getWorldTransform(), Min, Max);
+        Pass.QueryOnly->ForEachCandidate(Min, Max, Pass.Test, [&](btCollisionObject& Object) {
+            Pass.SolverWorld.contactPairTest(&Probe, &Object, Callback);
+        });
+    }
     OutPush = Callback.PushDirection;
     OutDepth = Callback.DeepestDepth;
     return OutDepth > OverlapTolerance;
@@ -119,24 +185,27 @@ bool FindPenetration(btDiscreteDynamicsWorld& World, btConvexShape& Shape, const
 bool FPhysicsScene::SweepSingle(const FPhysicsBody& Body, const FVector& Start, const FVector& End,
                                 const FQuat& Rotation, FPhysicsHit& OutHit) const
 {
-    return SweepNative(Native->World, static_cast<const btConvexShape&>(*Body.NativeShape), Rotation, Start, End,
-                       FCollisionQuery::ForBody(Body), OutHit);
+    // The body's own settings, as it keeps them for the broadphase: the same
+    // query as FCollisionQuery::ForBody, without reading its responses again.
+    const FQueryPass Pass =
+        Native->PassFor(FQueryFilter(FFilterBits{Body.FilterGroup, Body.FilterMask}), &Body, Body.GetOwnerId());
+    return SweepNative(Pass, *Body.NativeShape, Rotation, Start, End, OutHit);
 }
 
 bool FPhysicsScene::SweepSingle(const FCollisionShape& Shape, const FQuat& Rotation, const FVector& Start,
                                 const FVector& End, const FCollisionQuery& Query, FPhysicsHit& OutHit) const
 {
-    const std::unique_ptr<btConvexShape> NativeShape = MakeNativeShape(Shape);
-    return SweepNative(Native->World, *NativeShape, Rotation, Start, End, Query, OutHit);
+    const std::shared_ptr<btConvexShape> NativeShape = Native->Shapes.Find(Shape);
+    return SweepNative(Native->PassFor(Query), *NativeShape, Rotation, Start, End, OutHit);
 }
 
 bool FPhysicsScene::OverlapBlocking(const FCollisionShape& Shape, const FTransform& Transform,
                                     const FCollisionQuery& Query) const
 {
-    const std::unique_ptr<btConvexShape> NativeShape = MakeNativeShape(Shape.Scaled(Transform.GetScale3D()));
+    const std::shared_ptr<btConvexShape> NativeShape = Native->Shapes.Find(Shape.Scaled(Transform.GetScale3D()));
     FVector Push;
     float Depth = 0.f;
-    return FindPenetration(Native->World, *NativeShape, Transform.GetRotation(), Transform.GetLocation(), Query, Push,
+    return FindPenetration(Native->PassFor(Query), *NativeShape, Transform.GetRotation(), Transform.GetLocation(), Push,
                            Depth);
 }
 
@@ -147,13 +216,14 @@ std::optional<FVector> FPhysicsScene::FindFreeLocation(const FCollisionShape& Sh
                                                        const FVector& Location, const FCollisionQuery& Query,
                                                        float MaxDistance) const
 {
-    const std::unique_ptr<btConvexShape> NativeShape = MakeNativeShape(Shape);
+    const std::shared_ptr<btConvexShape> NativeShape = Native->Shapes.Find(Shape);
+    const FQueryPass Pass = Native->PassFor(Query);
     FVector Candidate = Location;
     for (int Step = 0; Step <= MaxPushOutSteps; ++Step)
     {
         FVector Push;
         float Depth = 0.f;
-        if (!FindPenetration(Native->World, *NativeShape, Rotation, Candidate, Query, Push, Depth))
+        if (!FindPenetration(Pass, *NativeShape, Rotation, Candidate, Push, Depth))
         {
             return Candidate;
         }

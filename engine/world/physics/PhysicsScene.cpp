@@ -138,11 +138,11 @@ FCollisionQuery FCollisionQuery::ForBody(const FPhysicsBody& Body)
 
 bool FCollisionQuery::Blocks(const FPhysicsBody& Other) const
 {
-    if (&Other == IgnoreBody || (IgnoreOwnerId != 0 && Other.GetOwnerId() == IgnoreOwnerId) ||
-        !CollisionEnabledHasQuery(Other.GetCollisionEnabled()))
+    if (&Other == IgnoreBody || (IgnoreOwnerId != 0 && Other.GetOwnerId() == IgnoreOwnerId))
     {
         return false;
     }
-    return Responses.GetResponse(Other.GetObjectType()) == ECR_Block && Other.GetResponseTo(ObjectType) == ECR_Block;
+    return FQueryFilter(*this).Blocks(
+        MakeFilterBits(Other.GetObjectType(), Other.GetCollisionEnabled(), Other.GetResponses()));
 }
 } // namespace Engine::Detail

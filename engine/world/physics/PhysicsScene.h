@@ -7,11 +7,12 @@
 #include <vector>
 
 class btRigidBody;
-class btCollisionShape;
+class btConvexShape;
 
 namespace Engine::Detail
 {
 class FPhysicsScene;
+class FQueryOnlyBodies;
 
 // Mass of a simulating body without one set: its volume times the density of
 // water, in kilograms per cubic centimetre.
@@ -85,6 +86,7 @@ public:
 
 private:
     friend class FPhysicsScene;
+    friend class FQueryOnlyBodies;
     FPhysicsBody(FPhysicsScene& InScene, const FPhysicsBodySetup& Setup, uint32 InId);
 
     void AddToWorld();
@@ -92,7 +94,8 @@ private:
     void ApplyMotion();
 
     FPhysicsScene* Scene;
-    std::unique_ptr<btCollisionShape> NativeShape;
+    // Shared with every body of the same shape and size.
+    std::shared_ptr<btConvexShape> NativeShape;
     std::unique_ptr<btRigidBody> Native;
     FCollisionShape Shape;
     FCollisionResponseContainer Responses;
@@ -107,7 +110,21 @@ private:
     bool bNotifyContacts;
     // A body made static becomes kinematic the first time the engine moves it.
     bool bKinematic = false;
-    bool bInWorld = false;
+    // Moves of a query-only body leave the solver's interpolation transform
+    // behind; the body takes it up again when it joins the solver.
+    bool bInterpolationBehind = false;
+    // Where the scene keeps the body; a query-only body's slot in its list.
+    enum class EPlace : uint8
+    {
+        None,
+        SolverWorld,
+        QueryOnlyList,
+    };
+    EPlace Place = EPlace::None;
+    int32 QueryOnlySlot = -1;
+    // The collision settings as broadphase filter bits (see PhysicsNative.h).
+    int32 FilterGroup = 0;
+    int32 FilterMask = 0;
 };
 
 // Who asks a query, and how it answers every other body.
