@@ -236,6 +236,21 @@ TEST(StagedGame, MissingContentIsReportedOnceAfterTheDefaultObjectsAndTheGameRun
     EXPECT_THAT(Result.Err, Not(HasSubstr("Sanitizer")));
 }
 
+// With its content staged, the game finds what its default objects look up.
+TEST(StagedGame, FindsTheCharacterClassAndTheCrosshairInItsContent)
+{
+    const FStagedGame Game;
+    const FRunResult Result = Game.Run({});
+    EXPECT_EQ(Result.ExitCode, 0) << Describe(Result);
+    const std::string Log = VuskTest::ReadFile(Game.LogFile("Veshtar.log"));
+    EXPECT_THAT(Log,
+                AllOf(HasSubstr("LogContent: Loaded /Game/Human/FirstPersonCPP/Blueprints/FirstPersonCharacter_C "),
+                      HasSubstr("LogContent: Loaded /Game/Human/FirstPerson/Textures/FirstPersonCrosshair ")));
+    EXPECT_THAT(Log, AllOf(Not(HasSubstr("Failed to find")), Not(HasSubstr("Default Property warnings and errors")),
+                           Not(HasSubstr("LogContent: Error")), Not(HasSubstr("LogContent: Warning"))))
+        << Log;
+}
+
 // A -LOG= that does not name a file inside the log folder is refused before
 // anything is opened: the project's own files are as they were, and no log
 // folder appears.
