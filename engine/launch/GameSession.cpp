@@ -1,5 +1,7 @@
 #include "launch/GameSession.h"
 
+#include "content/LevelLoader.h"
+#include "core/Config.h"
 #include "gameplay/Canvas.h"
 #include "gameplay/GameMapsSettings.h"
 #include "gameplay/GameModeBase.h"
@@ -36,6 +38,27 @@ FGameSession::FGameSession(int32 CanvasSizeX, int32 CanvasSizeY) : Canvas(NewObj
 FGameSession::~FGameSession()
 {
     Shutdown();
+}
+
+bool FGameSession::LoadDefaultMap(const FGameMapsSettings& Settings, FString& OutError)
+{
+    if (Settings.GameDefaultMap.IsEmpty())
+    {
+        OutError =
+            FString::Printf(TEXT("%s names no GameDefaultMap: there is no map to play"), *GetProjectEngineConfigPath());
+        return false;
+    }
+    return LoadMap(Settings.GameDefaultMap, Settings, OutError);
+}
+
+bool FGameSession::LoadMap(const FString& MapPath, const FGameMapsSettings& Settings, FString& OutError)
+{
+    const FLevelSource FromContent = [&MapPath](UWorld& NewWorld, UClass*& OutDefaultGameMode, FString& OutFault) {
+        const std::optional<FLevelWorldSettings> WorldSettings = FLevelLoader::LoadLevel(MapPath, NewWorld, OutFault);
+        OutDefaultGameMode = WorldSettings ? WorldSettings->DefaultGameMode : nullptr;
+        return WorldSettings.has_value();
+    };
+    return LoadLevel(MapPath, FromContent, Settings, OutError);
 }
 
 bool FGameSession::LoadLevel(const FString& MapName, const FLevelSource& Source, const FGameMapsSettings& Settings,

@@ -34,6 +34,12 @@ public:
     FGameSession(const FGameSession&) = delete;
     FGameSession& operator=(const FGameSession&) = delete;
 
+    // The project's first map (Settings.GameDefaultMap), as LoadMap loads it.
+    bool LoadDefaultMap(const FGameMapsSettings& Settings, FString& OutError);
+    // A level of the project's content, by its content path, put into a new
+    // world by the level loader and started as LoadLevel starts it.
+    bool LoadMap(const FString& MapPath, const FGameMapsSettings& Settings, FString& OutError);
+
     // Makes a new world (the session's, in place of any before), has Source
     // fill it and starts the level: the game mode the level names, else the
     // project's GlobalDefaultGameMode, else the engine's base game mode;

@@ -3,7 +3,8 @@
 // What this program's content holds, made by hand as a content load would
 // make it: the character's content class, deriving from the module's
 // character, with arms whose mesh has the "GripPoint" socket, and the
-// crosshair texture. A test's child process starts without either.
+// crosshair texture. A test's child process starts without either, or with
+// content from files (ContentFolderVariable).
 #include "core/Math.h"
 #include "support/TestContent.h"
 
@@ -25,6 +26,10 @@ inline const FTransform GripPointTransform(FRotator(0.f, 90.f, 0.f), FVector(10.
 inline constexpr int32 CrosshairSize = 4;
 inline constexpr std::uint8_t CrosshairAlpha = 128;
 
-// The content class, once it has been served; null before and in a child
-// started without content.
+// The content class, once it has been served or loaded; null before and in
+// a child started without content.
 UClass* FindContentCharacterClass();
+
+// A child process whose environment names a content folder (ending in '/')
+// starts with the content loader on it in place of the content above.
+inline constexpr const char* ContentFolderVariable = "VUSK_TEST_CONTENT_FOLDER";

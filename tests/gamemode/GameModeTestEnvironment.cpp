@@ -1,11 +1,16 @@
 // This program starts with the character's content class and the crosshair
-// in its content; a test's child process starts without them.
+// in its content, made by hand; a test's child process starts without them,
+// or with the content loader on a content folder of files.
 #include "GameModeTestContent.h"
+#include "content/ContentLoader.h"
+#include "gameplay/InputConfig.h"
 #include "gameplay/SkeletalMesh.h"
 #include "gameplay/Texture2D.h"
 #include "object/BlueprintGeneratedClass.h"
+#include "support/GameStartup.h"
 #include "vuskCharacter.h"
 
+#include <cstdlib>
 #include <vector>
 
 namespace
@@ -44,8 +49,31 @@ void ServeContent(VuskTest::FTestContentProvider& Provider)
     Provider.Serve(CrosshairPath, &MakeCrosshair);
 }
 
-[[maybe_unused]] ::testing::Environment* const Environment =
-    ::testing::AddGlobalTestEnvironment(new VuskTest::FContentStartupEnvironment(&ServeContent));
+// The game's start-up, with the content loader on the folder the variable
+// names in place before the class default objects look content up.
+class FContentFilesStartupEnvironment final : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        // Never destroyed: the engine asks it for content to the end.
+        static FContentLoader* const Loader =
+            new FContentLoader(FString(std::string_view(std::getenv(ContentFolderVariable))));
+        SetContentProvider(Loader);
+        VuskTest::FGameStartupEnvironment().SetUp();
+    }
+};
+
+::testing::Environment* MakeEnvironment()
+{
+    if (std::getenv(ContentFolderVariable))
+    {
+        return new FContentFilesStartupEnvironment();
+    }
+    return new VuskTest::FContentStartupEnvironment(&ServeContent);
+}
+
+[[maybe_unused]] ::testing::Environment* const Environment = ::testing::AddGlobalTestEnvironment(MakeEnvironment());
 } // namespace
 
 UClass* FindContentCharacterClass()

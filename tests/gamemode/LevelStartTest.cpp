@@ -202,13 +202,16 @@ TEST_F(LevelStartTest, WithoutAPlayerStartThePawnStartsAtTheOriginWithAWarning)
     EXPECT_EQ(Log.CountContaining(ELogVerbosity::Warning, "no player start"), 1);
 }
 
-TEST_F(LevelStartTest, AFaultyLevelOrAFailedLoginStopsTheStartAndLeavesNoWorld)
+TEST_F(LevelStartTest, NoDefaultMapAFaultyLevelOrAFailedLoginStopsTheStartAndLeavesNoWorld)
 {
     const FGameSession::FLevelSource Faulty = [](UWorld&, UClass*&, FString& OutError) {
         OutError = FString(TEXT("Map /Game/Maps/Broken: there is no level /Game/Maps/Broken.Broken"));
         return false;
     };
     FString Error;
+    EXPECT_FALSE(Session.LoadDefaultMap(FGameMapsSettings(), Error));
+    EXPECT_NE(Error.ToUtf8().find("names no GameDefaultMap: there is no map to play"), std::string::npos)
+        << Error.ToUtf8();
     EXPECT_FALSE(Session.LoadLevel(FString(TEXT("/Game/Maps/Broken")), Faulty, FGameMapsSettings(), Error));
     EXPECT_EQ(Error.ToUtf8(), "Map /Game/Maps/Broken: there is no level /Game/Maps/Broken.Broken");
     EXPECT_EQ(Session.GetWorld(), nullptr);
