@@ -7,7 +7,7 @@ foreach(source IN LISTS bench_sources)
   target_compile_options(${program} PRIVATE ${VUSK_WARNINGS})
   target_link_libraries(${program} PRIVATE game_module ${VUSK_ENGINE_LIBS} benchmark::benchmark)
   target_compile_definitions(${program} PRIVATE
-    VUSK_PROJECT_ENGINE_CONFIG="${CMAKE_SOURCE_DIR}/project/Config/DefaultEngine.ini"
+    VUSK_PROJECT_ENGINE_CONFIG="${CMAKE_SOURCE_DIR}/project/Config/Engine.ini"
     VUSK_PROJECT_INPUT_CONFIG="${CMAKE_SOURCE_DIR}/project/Config/Input.ini")
   set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench EXCLUDE_FROM_ALL ON)
   list(APPEND VUSK_BENCH_PROGRAMS ${program})

@@ -49,7 +49,7 @@ public:
 
     fs::path Root() const { return Temp.Path() / "stage"; }
     fs::path Descriptor() const { return Root() / "Veshtar" / "Veshtar.uproject"; }
-    fs::path Config() const { return Root() / "Veshtar" / "Config" / "DefaultEngine.ini"; }
+    fs::path Config() const { return Root() / "Veshtar" / "Config" / "Engine.ini"; }
     fs::path LogFile(const std::string& Name) const { return Root() / "Veshtar" / "Logs" / Name; }
 
     // Runs the copied executable from an unrelated working folder: every path
@@ -265,10 +265,10 @@ TEST(StagedGame, ALogSwitchOutsideTheLogFolderIsRefused)
         const char* Fault;
     };
     const FCase Cases[] = {
-        {"../Config/DefaultEngine.ini", "leaves the folder"},
+        {"../Config/Engine.ini", "leaves the folder"},
         {"../Veshtar.uproject", "leaves the folder"},
         {"Sub/../../Escaped.log", "leaves the folder"},
-        {(Game.Root() / "Veshtar" / "Config" / "DefaultEngine.ini").string(), "is an absolute path"},
+        {(Game.Root() / "Veshtar" / "Config" / "Engine.ini").string(), "is an absolute path"},
         {"", "is empty"},
         {"Sub/", "is a folder, not a file"},
         {".", "is a folder, not a file"},
