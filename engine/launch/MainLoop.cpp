@@ -241,12 +241,13 @@ FMainLoop::EResult FMainLoop::Run(FPlayOutcome& OutOutcome, FString& OutFailure)
     const TCHAR* EndedBy = nullptr;
     while (!(EndedBy = WhyStop(Options, Player, World)))
     {
+        const uint64 ScriptStep = Player.GetNextStep();
         const bool bScreenshot = Player.PlayNextStep(Device);
         Session.Step();
         Report.AfterStep(Session);
         if (bScreenshot)
         {
-            TakeScreenshot(Options.GetScreenshotPathForStep(World.GetStepCount()));
+            TakeScreenshot(Options.GetScreenshotPathForStep(ScriptStep));
             bScriptTookScreenshots = true;
         }
         Progress.Update(World);
