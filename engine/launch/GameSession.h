@@ -2,12 +2,12 @@
 
 #include "core/CoreTypes.h"
 #include "core/String.h"
+#include "gameplay/GameModeBase.h"
+#include "gameplay/PlayerController.h"
 #include "object/WeakObjectPtr.h"
 
 #include <functional>
 
-class AGameModeBase;
-class APlayerController;
 class UCanvas;
 class UClass;
 class UWorld;

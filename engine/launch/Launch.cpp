@@ -143,10 +143,9 @@ int Play(const FPlayOptions& Options)
         ShutDown(TEXT("Play failed: bad command line"));
         return ExitBadCommandLine;
     }
-    const std::vector<FString> Summary =
-        Result == FMainLoop::EResult::Failed && Outcome.Summary.Steps == 0
-            ? std::vector<FString>()
-            : DescribePlay(Outcome, FLog::GetFilePath());
+    const std::vector<FString> Summary = Result == FMainLoop::EResult::Failed && Outcome.Summary.Steps == 0
+                                             ? std::vector<FString>()
+                                             : DescribePlay(Outcome, FLog::GetFilePath());
     ShowSummary(Summary, false);
     ShutDown(Result == FMainLoop::EResult::Played ? FString() : FString(TEXT("Play failed: ")) + Failure);
     ShowSummary(Summary, true);

@@ -36,8 +36,7 @@ std::optional<double> ReadDecimal(const FString& Value)
 {
     const std::string Text = Value.ToUtf8();
     double Number = 0.0;
-    const auto [End, Error] =
-        std::from_chars(Text.data(), Text.data() + Text.size(), Number, std::chars_format::fixed);
+    const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Number, std::chars_format::fixed);
     if (Text.empty() || Error != std::errc() || End != Text.data() + Text.size() || !std::isfinite(Number))
     {
         return std::nullopt;

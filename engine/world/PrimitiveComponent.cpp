@@ -233,8 +233,8 @@ void UPrimitiveComponent::DispatchBlockingHit(const FHitResult& Hit, const FVect
         return;
     }
     UWorld* const World = GetWorld();
-    FComponentHitJournal::Record({World, World ? World->GetStepCount() : 0, this, Hit.Actor, Hit.Component,
-                                  Hit.ImpactPoint, Hit.ImpactNormal});
+    FComponentHitJournal::Record(
+        {World, World ? World->GetStepCount() : 0, this, Hit.Actor, Hit.Component, Hit.ImpactPoint, Hit.ImpactNormal});
     OnComponentHit.Broadcast(this, Hit.Actor.Get(), Hit.Component.Get(), NormalImpulse, Hit);
 }
 

@@ -134,8 +134,8 @@ void UProjectileMovementComponent::TickComponent(float DeltaTime)
             return;
         }
         Velocity = ComputeBounceVelocity(Velocity, Hit.ImpactNormal);
-        FBounceJournal::Record({World, World->GetStepCount(), GetOwner(), Hit.Actor, Hit.Location, Hit.ImpactNormal,
-                                Velocity});
+        FBounceJournal::Record(
+            {World, World->GetStepCount(), GetOwner(), Hit.Actor, Hit.Location, Hit.ImpactNormal, Velocity});
         if (Velocity.Size() < BounceVelocityStopSimulatingThreshold)
         {
             StopSimulating();

@@ -27,10 +27,16 @@ using VuskTest::HasLine;
 
 const char* const VRGameMode = "/Game/Human/FirstPersonCPP/Blueprints/FirstPersonGameModeVR.FirstPersonGameModeVR_C";
 
-const std::vector<std::string> KeyboardBindings = {
-    "Action Jump IE_Pressed", "Action Jump IE_Released", "Action Fire IE_Pressed", "Action ResetVR IE_Pressed",
-    "Axis MoveForward",       "Axis MoveRight",          "Axis Turn",              "Axis TurnRate",
-    "Axis LookUp",            "Axis LookUpRate"};
+const std::vector<std::string> KeyboardBindings = {"Action Jump IE_Pressed",
+                                                   "Action Jump IE_Released",
+                                                   "Action Fire IE_Pressed",
+                                                   "Action ResetVR IE_Pressed",
+                                                   "Axis MoveForward",
+                                                   "Axis MoveRight",
+                                                   "Axis Turn",
+                                                   "Axis TurnRate",
+                                                   "Axis LookUp",
+                                                   "Axis LookUpRate"};
 
 json ReadReport(const fs::path& Path)
 {
@@ -126,8 +132,8 @@ TEST_F(DemoPlay, CharacterWalksAlongItsFacingAndJumpsAndLands)
         const double Yaw = Path[Index]["View"][1].get<double>() * std::numbers::pi / 180.0;
         const double Along = (To[0].get<double>() - From[0].get<double>()) * std::cos(Yaw) +
                              (To[1].get<double>() - From[1].get<double>()) * std::sin(Yaw);
-        bWalkedAlongFacing |= Path[Index - 1]["View"] == Path[Index]["View"] && !Path[Index]["InAir"] &&
-                              Along > 50.0 && std::abs(Distance2D(From, To) - Along) < 1.0;
+        bWalkedAlongFacing |= Path[Index - 1]["View"] == Path[Index]["View"] && !Path[Index]["InAir"] && Along > 50.0 &&
+                              std::abs(Distance2D(From, To) - Along) < 1.0;
     }
     EXPECT_TRUE(bWalkedAlongFacing);
     size_t Top = 0;

@@ -7,7 +7,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <signal.h>
+
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -82,7 +86,8 @@ TEST(PlaySwitches, ABrokenLevelOrInputScriptStopsThePlayWithItsFault)
           "LogInit: Error: Play failed: Map /Game/Maps/DemoRoom: there is no level /Game/Maps/DemoRoom.DemoRoom"}},
         {"level without a player start's class",
          "Content/Maps/DemoRoom.json",
-         "{\"Objects\": [{\"Name\": \"DemoRoom\", \"Kind\": \"Level\", \"Actors\": [{\"Class\": \"/Script/Engine.Nope\"}]}]}",
+         "{\"Objects\": [{\"Name\": \"DemoRoom\", \"Kind\": \"Level\", \"Actors\": [{\"Class\": "
+         "\"/Script/Engine.Nope\"}]}]}",
          {},
          {"/Content/Maps/DemoRoom.json:1: Objects[0].Actors[0].Class", "LogInit: Error: Play failed: Map "}},
         {"unknown key in the script",
@@ -145,6 +150,31 @@ TEST(PlaySwitches, APlayStopsAtItsLimitAndSaysWhy)
     }
 }
 
+// A long run shows its progress on standard error; SIGTERM (as SIGINT) asks
+// for an exit: the play stops after its step, writes its files and shuts
+// down cleanly.
+TEST(PlaySwitches, AnExitRequestEndsThePlayCleanly)
+{
+    const FStagedGame Game;
+    VuskTest::WriteFile(Game.Project() / "Scripts" / "Long", "0 key W down\n100000000 end\n");
+    const pid_t Child = Game.Start({"-InputScript=Scripts/Long"});
+    ASSERT_GT(Child, 0);
+    const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (Game.ErrSoFar().find("Playing: step ") == std::string::npos && std::chrono::steady_clock::now() < Deadline)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(Child, SIGTERM);
+    const FRunResult Result = Game.Wait(Child);
+    ASSERT_EQ(Result.ExitCode, 0) << Describe(Result);
+    EXPECT_THAT(Result.Err, testing::ContainsRegex("Playing: step [0-9]+ of 100000001, [0-9.]+ s of game time, "
+                                                   "[0-9]+x real time\n"));
+    EXPECT_THAT(Result.Out, HasLine("LogInit: Display: Shut down cleanly"));
+    const json Report = ReadReport(Game.Project() / "Saved" / "Reports" / "Long.json");
+    EXPECT_EQ(Report["EndedBy"], "an exit request");
+    EXPECT_GT(Report["Steps"], 0);
+}
+
 // Files named on the command line go where they are named, their folders
 // made; a relative name is taken from the project's folder. A file that
 // cannot be written is named with the system's reason, the rest is still
@@ -176,7 +206,8 @@ TEST(PlaySwitches, ReportAndPictureGoWhereTheyAreNamed)
 TEST(PlaySwitches, AScriptTakesPicturesAtItsOwnSteps)
 {
     const FStagedGame Game;
-    VuskTest::WriteFile(Game.Project() / "Scripts" / "Pictures", "5 screenshot\n10 key W down\n10 screenshot\n20 end\n");
+    VuskTest::WriteFile(Game.Project() / "Scripts" / "Pictures",
+                        "5 screenshot\n10 key W down\n10 screenshot\n20 end\n");
     const FRunResult Result = Game.Run({"-InputScript=Scripts/Pictures"});
     ASSERT_EQ(Result.ExitCode, 0) << Describe(Result);
     const fs::path Shots = Game.Project() / "Saved" / "Screenshots";

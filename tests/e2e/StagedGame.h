@@ -61,9 +61,14 @@ public:
     // the game uses must come from its own location.
     FRunResult Run(const std::vector<std::string>& Arguments) const
     {
+        const pid_t Child = Start(Arguments);
+        return Child > 0 ? Wait(Child) : FRunResult();
+    }
+
+    // The same, without waiting: the child's id, or 0 when it did not start.
+    pid_t Start(const std::vector<std::string>& Arguments) const
+    {
         const std::string Executable = (Root() / "Veshtar" / "Binaries" / "Linux" / "vusk").string();
-        const std::string OutPath = (TempDir.Path() / "stdout.txt").string();
-        const std::string ErrPath = (TempDir.Path() / "stderr.txt").string();
         std::vector<std::string> Words{Executable};
         Words.insert(Words.end(), Arguments.begin(), Arguments.end());
         std::vector<char*> Argv;
@@ -76,28 +81,38 @@ public:
         posix_spawn_file_actions_t Actions;
         posix_spawn_file_actions_init(&Actions);
         posix_spawn_file_actions_addopen(&Actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&Actions, 1, OutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&Actions, 2, ErrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&Actions, 1, OutPath().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&Actions, 2, ErrPath().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addchdir_np(&Actions, "/");
         pid_t Child = 0;
         const int SpawnError = posix_spawn(&Child, Executable.c_str(), &Actions, nullptr, Argv.data(), environ);
         posix_spawn_file_actions_destroy(&Actions);
-
-        FRunResult Result;
         if (SpawnError != 0)
         {
             ADD_FAILURE() << "cannot start " << Executable << ": error " << SpawnError;
-            return Result;
+            return 0;
         }
+        return Child;
+    }
+
+    FRunResult Wait(pid_t Child) const
+    {
+        FRunResult Result;
         int Status = 0;
         waitpid(Child, &Status, 0);
         Result.ExitCode = WIFEXITED(Status) ? WEXITSTATUS(Status) : 128 + WTERMSIG(Status);
-        Result.Out = VuskTest::ReadFile(OutPath);
-        Result.Err = VuskTest::ReadFile(ErrPath);
+        Result.Out = VuskTest::ReadFile(OutPath());
+        Result.Err = VuskTest::ReadFile(ErrPath());
         return Result;
     }
 
+    // What the run so far has written to standard error.
+    std::string ErrSoFar() const { return VuskTest::ReadFile(ErrPath()); }
+
 private:
+    std::string OutPath() const { return (TempDir.Path() / "stdout.txt").string(); }
+    std::string ErrPath() const { return (TempDir.Path() / "stderr.txt").string(); }
+
     VuskTest::FTempDir TempDir;
 };
 

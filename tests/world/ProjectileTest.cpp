@@ -159,8 +159,8 @@ TEST_F(ProjectileTest, StopsWhenABounceLeavesLessThanFiveUnitsPerSecond)
 TEST_F(ProjectileTest, ComesToRestOnAFloorUnderGravity)
 {
     SpawnBox({0.f, 0.f, -50.f}, {5000.f, 5000.f, 50.f}, TEXT("BlockAll"));
-    AActor* const Projectile =
-        World->SpawnActor<AActor>(AvuskProjectile::GetOrRegisterClass(), FVector(0.f, 0.f, 20.f), FRotator::ZeroRotator);
+    AActor* const Projectile = World->SpawnActor<AActor>(AvuskProjectile::GetOrRegisterClass(), FVector(0.f, 0.f, 20.f),
+                                                         FRotator::ZeroRotator);
     UProjectileMovementComponent* const Movement = MovementOf(Projectile);
     Movement->Velocity = {300.f, 100.f, -50.f};
     Run(150);
