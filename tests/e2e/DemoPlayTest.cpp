@@ -99,7 +99,8 @@ TEST_F(DemoPlay, SummaryNamesWhatHappenedAndWhereItsFilesAre)
     // A line per sound stays in the log.
     EXPECT_THAT(Result->Out, Not(HasSubstr("LogAudio")));
     EXPECT_THAT(VuskTest::ReadFile(Game->LogFile("Veshtar.log")), HasSubstr("LogAudio: Sound "));
-    EXPECT_EQ(Result->Err, "");
+    // Nothing went wrong: at most the progress of a slow build's run.
+    EXPECT_THAT(Result->Err, testing::MatchesRegex("(Playing: step [^\n]*\n)*")) << Result->Err;
 }
 
 TEST_F(DemoPlay, ReportNamesTheClassesAndTheTenBindingsInOrder)
