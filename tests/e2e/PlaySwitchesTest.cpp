@@ -202,13 +202,15 @@ TEST(PlaySwitches, ReportAndPictureGoWhereTheyAreNamed)
     EXPECT_TRUE(fs::is_regular_file(Game.Project() / "Saved" / "Screenshots" / "Demo.png"));
 }
 
-// Pictures at the steps the script names, in place of the last step's.
+// Pictures at the steps the script names, in place of the last step's,
+// called after the script.
 TEST(PlaySwitches, AScriptTakesPicturesAtItsOwnSteps)
 {
     const FStagedGame Game;
     VuskTest::WriteFile(Game.Project() / "Scripts" / "Pictures",
                         "5 screenshot\n10 key W down\n10 screenshot\n20 end\n");
-    const FRunResult Result = Game.Run({"-InputScript=Scripts/Pictures"});
+    // An absolute path as well as one from the project's folder.
+    const FRunResult Result = Game.Run({"-InputScript=" + (Game.Project() / "Scripts" / "Pictures").string()});
     ASSERT_EQ(Result.ExitCode, 0) << Describe(Result);
     const fs::path Shots = Game.Project() / "Saved" / "Screenshots";
     EXPECT_TRUE(fs::is_regular_file(Shots / "Pictures-5.png"));
