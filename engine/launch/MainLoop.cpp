@@ -259,7 +259,7 @@ FMainLoop::EResult FMainLoop::Run(FPlayOutcome& OutOutcome, FString& OutFailure)
     {
         TakeScreenshot(Options.ScreenshotPath);
     }
-    Report.EndPlay(Session, FString(EndedBy));
+    Report.EndPlay(FString(EndedBy));
     OutOutcome.Summary = Report.GetSummary();
     OutOutcome.RealTimeFactor = WallSeconds > 0.0 ? OutOutcome.Summary.GameSeconds / WallSeconds : 0.0;
     UE_LOG(LogPlay, Display, TEXT("Played %llu steps, %.2f s of game time, until %s"),

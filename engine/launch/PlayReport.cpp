@@ -209,7 +209,7 @@ void FPlayReport::AfterStep(const FGameSession& Session)
     RecordCharacter(Session);
 }
 
-void FPlayReport::EndPlay(const FGameSession& Session, const FString& InEndedBy)
+void FPlayReport::EndPlay(const FString& InEndedBy)
 {
     EndedBy = InEndedBy;
     for (FCube& Cube : Cubes)
@@ -219,7 +219,6 @@ void FPlayReport::EndPlay(const FGameSession& Session, const FString& InEndedBy)
             Cube.End = Actor->GetActorLocation();
         }
     }
-    (void)Session;
 }
 
 void FPlayReport::RecordCharacter(const FGameSession& Session)

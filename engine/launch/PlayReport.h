@@ -59,7 +59,7 @@ public:
     void BeginPlay(const FGameSession& Session);
     void AfterStep(const FGameSession& Session);
     // EndedBy says why the play stopped ("the input script's end", ...).
-    void EndPlay(const FGameSession& Session, const FString& EndedBy);
+    void EndPlay(const FString& EndedBy);
 
     // The report as JSON text, after EndPlay.
     std::string ToJson() const;
