@@ -40,7 +40,7 @@ inline void Start()
     }
     const std::filesystem::path Project(VUSK_SOURCE_DIR "/project");
     FConfigFile Engine;
-    Engine.Load(FString(std::string_view((Project / "Config/DefaultEngine.ini").string())));
+    Engine.Load(FString(std::string_view((Project / "Config/Engine.ini").string())));
     FCollisionProfiles::Get().Load(Engine);
     FConfigFile Input;
     Input.Load(FString(std::string_view((Project / "Config/Input.ini").string())));

@@ -296,5 +296,5 @@ std::optional<float> FConfigFile::GetFloat(const FString& Section, const FString
 
 FString GetProjectEngineConfigPath()
 {
-    return FPaths::ConvertRelativePathToFull(FPaths::ProjectConfigDir() + TEXT("DefaultEngine.ini"));
+    return FPaths::ConvertRelativePathToFull(FPaths::ProjectConfigDir() + TEXT("Engine.ini"));
 }

@@ -13,11 +13,12 @@
 
 namespace
 {
-// The level's own, else the project's, else the engine's.
-UClass* ChooseGameModeClass(UClass* LevelGameMode, const FGameMapsSettings& Settings)
+// The session's override, else the level's own, else the project's, else
+// the engine's.
+UClass* ChooseGameModeClass(UClass* Override, UClass* LevelGameMode, const FGameMapsSettings& Settings)
 {
     UClass* const Base = AGameModeBase::GetOrRegisterClass();
-    for (UClass* const Candidate : {LevelGameMode, Settings.GlobalDefaultGameMode})
+    for (UClass* const Candidate : {Override, LevelGameMode, Settings.GlobalDefaultGameMode})
     {
         if (Candidate && Candidate->IsChildOf(Base))
         {
@@ -87,7 +88,7 @@ bool FGameSession::LoadLevel(const FString& MapName, const FLevelSource& Source,
 bool FGameSession::StartLevel(const FString& MapName, UClass* LevelGameMode, const FGameMapsSettings& Settings,
                               FString& OutError)
 {
-    UClass* const GameModeClass = ChooseGameModeClass(LevelGameMode, Settings);
+    UClass* const GameModeClass = ChooseGameModeClass(GameModeOverride, LevelGameMode, Settings);
     AGameModeBase* const NewGameMode =
         World->SpawnActor<AGameModeBase>(GameModeClass, FVector::ZeroVector, FRotator::ZeroRotator);
     if (!NewGameMode)

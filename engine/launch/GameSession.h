@@ -2,12 +2,12 @@
 
 #include "core/CoreTypes.h"
 #include "core/String.h"
+#include "gameplay/GameModeBase.h"
+#include "gameplay/PlayerController.h"
 #include "object/WeakObjectPtr.h"
 
 #include <functional>
 
-class AGameModeBase;
-class APlayerController;
 class UCanvas;
 class UClass;
 class UWorld;
@@ -49,6 +49,10 @@ public:
     bool LoadLevel(const FString& MapName, const FLevelSource& Source, const FGameMapsSettings& Settings,
                    FString& OutError);
 
+    // The game mode every level of the session starts with, in place of
+    // the level's and the project's; none gives the choice back to them.
+    void SetGameModeOverride(UClass* GameModeClass) { GameModeOverride = GameModeClass; }
+
     // One world step, then the HUD pass: the canvas is cleared and the
     // local player's HUD draws on it. Nothing without a world.
     void Step();
@@ -71,6 +75,8 @@ private:
 
     UWorld* World = nullptr;
     UCanvas* Canvas = nullptr;
+    // A class, which lives as long as the process.
+    UClass* GameModeOverride = nullptr;
     TWeakObjectPtr<AGameModeBase> GameMode;
     TWeakObjectPtr<APlayerController> LocalPlayerController;
 };

@@ -75,7 +75,7 @@ void ExpectInAChildStartedWithContentFiles(TChecks Checks)
 FGameMapsSettings ProjectSettingsWithTheRoom()
 {
     FConfigFile File;
-    EXPECT_TRUE(File.Load(FString(std::string_view(VUSK_SOURCE_DIR "/project/Config/DefaultEngine.ini"))));
+    EXPECT_TRUE(File.Load(FString(std::string_view(VUSK_SOURCE_DIR "/project/Config/Engine.ini"))));
     FGameMapsSettings Settings = FGameMapsSettings::Read(File);
     Settings.GameDefaultMap = FString(TEXT("/Game/Maps/Room"));
     return Settings;
