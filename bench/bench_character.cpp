@@ -1,4 +1,7 @@
-// One 1/60 s step of a character walking on the floor of a demo-like room
+// The character's two costs per 1/60 s step, each against the floor it is
+// measured by.
+//
+// Walking: one step of a character walking on the floor of a demo-like room
 // (a floor, four walls and 24 physics cubes resting on the floor, no other
 // pawns), walking a circle at full speed through the open middle of it.
 // BM_CharacterWalkStep is the engine's: the character, its movement and the
@@ -7,10 +10,28 @@
 // (one capsule sweep across the ground for the step's move and one straight
 // down for the floor, the same capsule and distances), the capsule moved as
 // a kinematic body and the same physics step.
+//
+// Input: BM_InputStep is one step of the player's input for the possessed
+// first-person character with all twelve of its bindings (the mouse acts as
+// touch): the device's reports, then the controller's dispatch through the
+// project's input mappings. Two movement keys and both rate sticks are held,
+// the mouse moves back and forth, and the jump key and the left button go
+// down and up on alternate steps, so every step dispatches one action event,
+// one touch event and all six axes. BM_DirectHandlerCalls makes the same
+// calls, with the same values, straight on the character.
 
+#include "../tests/support/vuskCharacterTestAccess.h"
+#include "BenchMain.h"
+#include "BenchProject.h"
 #include "core/Config.h"
 #include "core/Math.h"
 #include "gameplay/Character.h"
+#include "gameplay/InputComponent.h"
+#include "gameplay/InputDevice.h"
+#include "gameplay/InputSettings.h"
+#include "gameplay/PlayerController.h"
+#include "gameplay/SkeletalMesh.h"
+#include "object/BlueprintGeneratedClass.h"
 #include "object/GarbageCollection.h"
 #include "object/Registration.h"
 #include "object/UObjectGlobals.h"
@@ -23,7 +44,10 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -31,7 +55,6 @@ namespace
 constexpr float StepSeconds = 1.f / 60.f;
 constexpr int SettleSteps = 600;
 constexpr int WarmUpSteps = 60;
-constexpr int Repetitions = 9;
 
 // The room, in centimetres: a floor and four walls around an inside of
 // 3000 x 3000, the cubes in a ring well outside the walking circle.
@@ -259,6 +282,7 @@ void StartEngineOnce()
         FConfigFile File;
         File.LoadFromString(FString(TEXT("bench_character")), RoomProfiles);
         FCollisionProfiles::Get().Load(File);
+        VuskBench::LoadProjectInputSettings();
         ProcessNewlyLoadedUObjects();
         return true;
     }();
@@ -330,9 +354,202 @@ void BM_CharacterWalkStep(benchmark::State& State)
 {
     RunSteps<FEngineRoom>(State);
 }
+
+// ---------------------------------------------------------------------------
+// The player's input for the first-person character, through the input
+// system and straight.
+
+// Values of the held and moving inputs; the project maps each with scale 1.
+constexpr float MouseXSwing = 1.5f;
+constexpr float MouseYSwing = 0.5f;
+constexpr float StickRate = 0.5f;
+
+// The game's character as its content class makes it: arms with the socket
+// the gun is snapped to.
+UClass* CharacterContentClass()
+{
+    static UClass* const Class = [] {
+        USkeletalMesh* const Arms = NewObject<USkeletalMesh>();
+        Arms->Sockets.push_back({FName(TEXT("GripPoint")), FTransform()});
+        FGeneratedClassDescription Description;
+        Description.Name = FName(TEXT("BenchCharacter_C"));
+        Description.SuperClass = AvuskCharacter::GetOrRegisterClass();
+        Description.Defaults = {{FName(TEXT("CharacterMesh1P")), FName(TEXT("SkeletalMesh")), Arms}};
+        FString Fault;
+        UBlueprintGeneratedClass* const Made = UBlueprintGeneratedClass::Create(Description, Fault);
+        if (!Made)
+        {
+            std::fprintf(stderr, "bench_character: %s\n", Fault.ToUtf8().c_str());
+            std::exit(1);
+        }
+        Made->AddToRoot();
+        return Made;
+    }();
+    return Class;
+}
+
+class FInputPlayer
+{
+public:
+    FInputPlayer()
+    {
+        StartEngineOnce();
+        World = NewObject<UWorld>();
+        World->AddToRoot();
+        World->SetStepSeconds(StepSeconds);
+        Character =
+            World->SpawnActor<AvuskCharacter>(CharacterContentClass(), FVector::ZeroVector, FRotator::ZeroRotator);
+        Controller = World->SpawnActor<APlayerController>(APlayerController::GetOrRegisterClass(), FVector::ZeroVector,
+                                                          FRotator::ZeroRotator);
+        Controller->SetLocalPlayerController(true);
+        UInputSettings::GetInputSettings()->bUseMouseForTouch = true;
+        Controller->Possess(Character);
+        Device = std::make_unique<FInputDevice>(Controller);
+        Device->KeyDown(EKeys::W);
+        Device->KeyDown(EKeys::D);
+        Device->SetAxis(EKeys::Gamepad_RightX, StickRate);
+        Device->SetAxis(EKeys::Gamepad_RightY, StickRate);
+    }
+
+    ~FInputPlayer()
+    {
+        UInputSettings::GetInputSettings()->bUseMouseForTouch = false;
+        World->DestroyWorld();
+        World->RemoveFromRoot();
+        CollectGarbage();
+    }
+
+    size_t NumBindings() const
+    {
+        const UInputComponent& Bindings = *Character->InputComponent;
+        return Bindings.ActionBindings.size() + Bindings.TouchBindings.size() + Bindings.AxisBindings.size();
+    }
+
+    void InputStep()
+    {
+        const bool bDown = (Steps++ % 2) == 0;
+        Device->SetAxis(EKeys::MouseX, bDown ? MouseXSwing : -MouseXSwing);
+        Device->SetAxis(EKeys::MouseY, bDown ? MouseYSwing : -MouseYSwing);
+        if (bDown)
+        {
+            Device->KeyDown(EKeys::SpaceBar);
+            Device->KeyDown(EKeys::LeftMouseButton);
+        }
+        else
+        {
+            Device->KeyUp(EKeys::SpaceBar);
+            Device->KeyUp(EKeys::LeftMouseButton);
+        }
+        Controller->ProcessPlayerInput(StepSeconds);
+    }
+
+    // What InputStep's dispatch calls, in its order: the key event, the
+    // touch event, then the axes in binding order.
+    void DirectCalls()
+    {
+        using FAccess = FvuskCharacterTestAccess;
+        const bool bDown = (Steps++ % 2) == 0;
+        if (bDown)
+        {
+            Character->Jump();
+            FAccess::TouchPressed(*Character, ETouchIndex::Touch1, FVector::ZeroVector);
+        }
+        else
+        {
+            Character->StopJumping();
+            FAccess::TouchReleased(*Character, ETouchIndex::Touch1, FVector::ZeroVector);
+        }
+        FAccess::MoveForward(*Character, 1.f);
+        FAccess::MoveRight(*Character, 1.f);
+        Character->AddControllerYawInput(bDown ? MouseXSwing : -MouseXSwing);
+        FAccess::TurnRate(*Character, StickRate);
+        Character->AddControllerPitchInput(bDown ? MouseYSwing : -MouseYSwing);
+        FAccess::LookUpRate(*Character, StickRate);
+    }
+
+    // What the calls have left on the character and its controller so far.
+    std::string Outcome() const
+    {
+        const FRotator Rotation = Controller->GetRotationInput();
+        const FVector Movement = Character->GetPendingMovementInputVector();
+        char Text[200];
+        std::snprintf(Text, sizeof(Text), "rotation %g %g, movement %g %g %g, jump %d, touch %d", Rotation.Pitch,
+                      Rotation.Yaw, Movement.X, Movement.Y, Movement.Z, Character->bPressedJump,
+                      FvuskCharacterTestAccess::IsTouchPressed(*Character));
+        return Text;
+    }
+
+private:
+    UWorld* World = nullptr;
+    AvuskCharacter* Character = nullptr;
+    APlayerController* Controller = nullptr;
+    std::unique_ptr<FInputDevice> Device;
+    uint64_t Steps = 0;
+};
+
+// Both ways of calling leave the same on the character, step for step.
+bool CallTheSame(benchmark::State& State)
+{
+    FInputPlayer Dispatched;
+    FInputPlayer Direct;
+    for (int Step = 0; Step < 3; ++Step)
+    {
+        Dispatched.InputStep();
+        Direct.DirectCalls();
+        if (Dispatched.Outcome() != Direct.Outcome())
+        {
+            const std::string Error =
+                "the calls differ: " + Dispatched.Outcome() + " through input, " + Direct.Outcome() + " direct";
+            State.SkipWithError(Error.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+void BM_InputStep(benchmark::State& State)
+{
+    if (!CallTheSame(State))
+    {
+        return;
+    }
+    FInputPlayer Player;
+    if (Player.NumBindings() != 12)
+    {
+        State.SkipWithError("the character does not have its twelve bindings");
+        return;
+    }
+    for (auto _ : State)
+    {
+        Player.InputStep();
+    }
+}
+
+void BM_DirectHandlerCalls(benchmark::State& State)
+{
+    if (!CallTheSame(State))
+    {
+        return;
+    }
+    FInputPlayer Player;
+    for (auto _ : State)
+    {
+        Player.DirectCalls();
+        benchmark::ClobberMemory();
+    }
+}
 } // namespace
 
-BENCHMARK(BM_CharacterWalkStep)->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
-BENCHMARK(BM_PlainCapsuleSweeps)->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CharacterWalkStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainCapsuleSweeps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InputStep)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_DirectHandlerCalls)->Unit(benchmark::kNanosecond);
 
-BENCHMARK_MAIN();
+int main(int ArgumentCount, char** Arguments)
+{
+    // Pairs interleave, so that both see the same machine, and each reports
+    // its median over the repetitions.
+    return BenchMain::Run(ArgumentCount, Arguments,
+                          {"--benchmark_repetitions=9", "--benchmark_enable_random_interleaving=true",
+                           "--benchmark_report_aggregates_only=true"});
+}

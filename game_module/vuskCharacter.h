@@ -71,4 +71,6 @@ private:
     FTouchRecord TouchState;
 
     static void SetUsingMotionControllersBit(void* Object);
+
+    friend struct FvuskCharacterTestAccess;
 };

@@ -4,6 +4,7 @@
 #include "object/EngineMembers.h"
 #include "world/Actor.h"
 #include "world/EnginePackage.h"
+#include "world/ImpactRecords.h"
 #include "world/World.h"
 #include "world/physics/PhysicsScene.h"
 
@@ -79,6 +80,8 @@ void UPrimitiveComponent::AddImpulseAtLocation(FVector Impulse, FVector Location
     if (Engine::Detail::FPhysicsBody* const Body = BodyInstance.GetPhysicsBody())
     {
         Body->AddImpulseAtLocation(Impulse, Location);
+        UWorld* const World = GetWorld();
+        FImpulseJournal::Record({World, World ? World->GetStepCount() : 0, this, Impulse, Location});
     }
 }
 
@@ -243,6 +246,9 @@ void UPrimitiveComponent::DispatchBlockingHit(const FHitResult& Hit, const FVect
     {
         return;
     }
+    UWorld* const World = GetWorld();
+    FComponentHitJournal::Record(
+        {World, World ? World->GetStepCount() : 0, this, Hit.Actor, Hit.Component, Hit.ImpactPoint, Hit.ImpactNormal});
     OnComponentHit.Broadcast(this, Hit.Actor.Get(), Hit.Component.Get(), NormalImpulse, Hit);
 }
 

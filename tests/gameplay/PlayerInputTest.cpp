@@ -8,6 +8,7 @@
 #include "gameplay/InputSettings.h"
 #include "gameplay/PlayerController.h"
 #include "support/LogCapture.h"
+#include "support/MouseForTouch.h"
 #include "support/WorldTest.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@ namespace
 {
 using FCalls = std::vector<std::string>;
 using FValues = std::vector<float>;
+using VuskTest::FMouseForTouch;
 
 // A test pawn possessed by the local player's controller, and that player's
 // devices.
@@ -39,20 +41,6 @@ protected:
     AInputTestPawn* Pawn;
     APlayerController* Controller;
     FInputDevice Device;
-};
-
-// Sets the settings' mouse-as-touch flag for one test.
-class FMouseForTouch
-{
-public:
-    explicit FMouseForTouch(bool bUse) : Saved(UInputSettings::GetInputSettings()->bUseMouseForTouch)
-    {
-        UInputSettings::GetInputSettings()->bUseMouseForTouch = bUse;
-    }
-    ~FMouseForTouch() { UInputSettings::GetInputSettings()->bUseMouseForTouch = Saved; }
-
-private:
-    bool Saved;
 };
 
 TEST_F(PlayerInputTest, ActionsFireOnTheTransitionsOfMappedKeys)

@@ -288,3 +288,45 @@ TEST(ReferenceCollectors, EveryClassCallsTheCallbackOfEachOfItsBasesOnce)
     }
 }
 } // namespace
+
+namespace
+{
+// An unnamed object's name is its class's with a number; the numbers come
+// round again once their objects are collected, so that a play making
+// objects without end keeps a bounded name table, and no two live objects
+// ever share a name.
+TEST_F(GarbageCollectionTest, UnnamedObjectsReuseTheNamesOfCollectedOnesAndNeverShareOne)
+{
+    std::vector<UReferenceHolder*> Kept;
+    for (int32 Index = 0; Index < 300; ++Index)
+    {
+        Kept.push_back(NewRooted<UReferenceHolder>());
+    }
+    const auto MakeAndDrop = [] {
+        for (int32 Index = 0; Index < 1000; ++Index)
+        {
+            NewObject<UReferenceHolder>();
+        }
+        CollectGarbage();
+    };
+    MakeAndDrop();
+    MakeAndDrop();
+    const int32 NamesBefore = FName::GetNumNames();
+    for (int32 Round = 0; Round < 10; ++Round)
+    {
+        MakeAndDrop();
+    }
+    EXPECT_EQ(FName::GetNumNames(), NamesBefore);
+    std::vector<FName> Names;
+    for (int32 Index = 0; Index < 2000; ++Index)
+    {
+        Names.push_back(NewRooted<UReferenceHolder>()->GetFName());
+    }
+    for (const UReferenceHolder* const Holder : Kept)
+    {
+        Names.push_back(Holder->GetFName());
+    }
+    std::sort(Names.begin(), Names.end());
+    EXPECT_EQ(std::adjacent_find(Names.begin(), Names.end()), Names.end());
+}
+} // namespace
