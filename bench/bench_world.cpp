@@ -472,9 +472,11 @@ public:
         {
             Spawn();
         }
+        // As the world's own collection, it leaves what it found to the
+        // purge of the steps that follow.
         if (++Steps % CollectionPeriodSteps == 0)
         {
-            CollectGarbage();
+            CollectGarbage(false);
         }
     }
 

@@ -49,6 +49,13 @@ FName MakeUniqueObjectName(const UObject* Outer, const UClass* Class)
     }
 }
 
+// The object in the slot, unless the last collection found it unreachable.
+UObject* FindableObjectAt(FUObjectArray& Array, int32 Index)
+{
+    const FUObjectItem* const Item = Array.IndexToItem(Index);
+    return Item->Has(EInternalObjectFlags::Unreachable) ? nullptr : Item->Object;
+}
+
 // The next segment of a path: the text up to the next '.' or ':'.
 std::u16string_view NextSegment(std::u16string_view& Rest)
 {
@@ -129,7 +136,7 @@ void ForEachObjectOfClass(const UClass* Class, const std::function<void(UObject*
     const int32 NumSlots = Array.GetNumSlots();
     for (int32 Index = 0; Index < NumSlots; ++Index)
     {
-        UObject* const Object = Array.IndexToItem(Index)->Object;
+        UObject* const Object = FindableObjectAt(Array, Index);
         if (Object && Object->GetClass() && Object->IsA(Class))
         {
             Visit(Object);
@@ -144,7 +151,7 @@ std::vector<UObject*> GetObjectsWithOuter(const UObject* Outer)
     const int32 NumSlots = Array.GetNumSlots();
     for (int32 Index = 0; Index < NumSlots; ++Index)
     {
-        UObject* const Object = Array.IndexToItem(Index)->Object;
+        UObject* const Object = FindableObjectAt(Array, Index);
         if (Object && Object->GetOuter() == Outer)
         {
             Found.push_back(Object);

@@ -23,7 +23,7 @@ FWeakObjectPtr& FWeakObjectPtr::operator=(const UObject* Object)
 UObject* FWeakObjectPtr::Get() const
 {
     const FUObjectItem* const Item = FUObjectArray::Get().IndexToItem(ObjectIndex);
-    if (!Item || Item->SerialNumber != ObjectSerialNumber || Item->Has(EInternalObjectFlags::PendingKill))
+    if (!Item || Item->SerialNumber != ObjectSerialNumber || Item->IsGoing())
     {
         return nullptr;
     }

@@ -1,5 +1,6 @@
 #include "world/PrimitiveComponent.h"
 
+#include "core/Memory.h"
 #include "object/EngineMembers.h"
 #include "world/Actor.h"
 #include "world/EnginePackage.h"
@@ -223,6 +224,19 @@ bool UPrimitiveComponent::MoveComponentImpl(const FVector& Delta, const FQuat& N
         DispatchBlockingHit(Hit);
     }
     return true;
+}
+
+void UPrimitiveComponent::PrefetchBodyForMove(int32 Stage) const
+{
+    const Engine::Detail::FPhysicsBody* const Body = BodyInstance.GetPhysicsBody();
+    if (Stage == 0)
+    {
+        FMemory::Prefetch(Body, sizeof(Engine::Detail::FPhysicsBody));
+    }
+    else if (Body)
+    {
+        Body->PrefetchForMove();
+    }
 }
 
 void UPrimitiveComponent::DispatchBlockingHit(const FHitResult& Hit, const FVector& NormalImpulse)

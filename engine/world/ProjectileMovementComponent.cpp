@@ -1,11 +1,13 @@
 #include "world/ProjectileMovementComponent.h"
 
+#include "core/Memory.h"
 #include "object/EngineMembers.h"
 #include "world/Actor.h"
 #include "world/CoreStructs.h"
 #include "world/EnginePackage.h"
 #include "world/HitResult.h"
 #include "world/ImpactRecords.h"
+#include "world/PrimitiveComponent.h"
 #include "world/SceneComponent.h"
 #include "world/World.h"
 
@@ -88,6 +90,19 @@ void UProjectileMovementComponent::InitializeComponent()
         }
     }
     UpdateComponentVelocity();
+}
+
+void UProjectileMovementComponent::PrefetchForTick(int32 Stage) const
+{
+    if (Stage == 0)
+    {
+        FMemory::Prefetch(GetOwner(), sizeof(AActor));
+        FMemory::Prefetch(UpdatedComponent, sizeof(UPrimitiveComponent));
+    }
+    else if (const auto* const Primitive = Cast<UPrimitiveComponent>(UpdatedComponent))
+    {
+        Primitive->PrefetchBodyForMove(Stage - 1);
+    }
 }
 
 bool UProjectileMovementComponent::ShouldStop() const
