@@ -33,7 +33,7 @@ void BM_ReadConfigFile(benchmark::State& State)
     for (auto _ : State)
     {
         FConfigFile File;
-        File.LoadFromString(FString(TEXT("DefaultEngine.ini")), Text);
+        File.LoadFromString(FString(TEXT("Engine.ini")), Text);
         benchmark::DoNotOptimize(File);
     }
     State.SetItemsProcessed(State.iterations() * NumProfiles);
@@ -43,7 +43,7 @@ void BM_LoadCollisionProfiles(benchmark::State& State)
 {
     const int NumProfiles = static_cast<int>(State.range(0));
     FConfigFile File;
-    File.LoadFromString(FString(TEXT("DefaultEngine.ini")), ProfilesText(NumProfiles));
+    File.LoadFromString(FString(TEXT("Engine.ini")), ProfilesText(NumProfiles));
     for (auto _ : State)
     {
         FCollisionProfiles Profiles;

@@ -1,5 +1,6 @@
 # Lays out the runnable tree the engine expects: the executable under
-# Veshtar/Binaries/Linux, the project's files beside it, and an engine folder
+# Veshtar/Binaries/Linux, the project's files beside it (Config/, Content/,
+# Scripts/ and the descriptor), and an engine folder
 # with its Binaries so that "../../../Engine/" resolves from the executable.
 file(GLOB_RECURSE project_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/project/*)
 set(staged_outputs)

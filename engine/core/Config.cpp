@@ -1,5 +1,7 @@
 #include "core/Config.h"
 
+#include "core/Paths.h"
+
 #include <ini.h>
 
 #include <algorithm>
@@ -290,4 +292,9 @@ std::optional<float> FConfigFile::GetFloat(const FString& Section, const FString
 {
     const std::optional<FString> Value = GetString(Section, Key);
     return Value ? Engine::Detail::ParseConfigFloat(Value->View()) : std::nullopt;
+}
+
+FString GetProjectEngineConfigPath()
+{
+    return FPaths::ConvertRelativePathToFull(FPaths::ProjectConfigDir() + TEXT("Engine.ini"));
 }

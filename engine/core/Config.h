@@ -82,3 +82,7 @@ private:
     mutable int32 WarningsSaid = 0;
     mutable int32 WarningsHeldBack = 0;
 };
+
+// The full path of the project's engine settings (collision profiles, the
+// default map and game mode), the one place that names that file.
+FString GetProjectEngineConfigPath();

@@ -36,6 +36,7 @@ struct FLogState
     std::vector<std::string> Backlog;
     size_t DroppedBacklog = 0;
     std::vector<FLogListener*> Listeners;
+    ELogVerbosity TerminalVerbosity = ELogVerbosity::VeryVerbose;
 
     static FLogState& Get()
     {
@@ -156,6 +157,13 @@ void FLog::Write(const FLogCategory& Category, ELogVerbosity Verbosity, const TC
     WriteLine(Category, Verbosity, Message);
 }
 
+void FLog::SetTerminalVerbosity(ELogVerbosity Verbosity)
+{
+    FLogState& State = FLogState::Get();
+    std::lock_guard Guard(State.Lock);
+    State.TerminalVerbosity = Verbosity;
+}
+
 void FLog::WriteLine(const FLogCategory& Category, ELogVerbosity Verbosity, const FString& Message, bool bToTerminal)
 {
     if (Verbosity > Category.Verbosity)
@@ -167,7 +175,7 @@ void FLog::WriteLine(const FLogCategory& Category, ELogVerbosity Verbosity, cons
     const std::string Line = FormatLine(Category, Verbosity, Message);
     std::FILE* const Terminal = Verbosity <= ELogVerbosity::Warning ? stderr : stdout;
     // Standard error that holds the log has the line already.
-    if (bToTerminal && !(State.bOnStandardError && Terminal == stderr))
+    if (bToTerminal && Verbosity <= State.TerminalVerbosity && !(State.bOnStandardError && Terminal == stderr))
     {
         std::fprintf(Terminal, "%s\n", Line.c_str());
     }

@@ -58,6 +58,9 @@ public:
     static void CloseFile();
     static FString GetFilePath();
     static void Flush();
+    // Lines less important than this still go to the file and the
+    // listeners, not to the terminal (every line does until this is set).
+    static void SetTerminalVerbosity(ELogVerbosity Verbosity);
 
     static void AddListener(FLogListener* Listener);
     static void RemoveListener(FLogListener* Listener);

@@ -43,3 +43,21 @@ void* Engine::Detail::AnswerUnservedRequest(SIZE_T Count, uint32 Alignment)
 {
     ReportOutOfMemory(Count, Alignment);
 }
+
+#if !VUSK_SYSTEM_ALLOCATOR
+namespace
+{
+// The world's objects are many and scattered, and a step visits most of
+// them: on 2 MiB pages they take far fewer address translations. mimalloc
+// asks for huge pages and, where the system has none, carries on with
+// ordinary ones. Set before the engine's first request; a setting in the
+// environment still wins.
+__attribute__((constructor(101))) void UseLargeOsPages()
+{
+    if (!std::getenv("MIMALLOC_LARGE_OS_PAGES"))
+    {
+        mi_option_set(mi_option_large_os_pages, 1);
+    }
+}
+} // namespace
+#endif

@@ -131,6 +131,22 @@ struct FMemory
     // Both backends return at once for null themselves.
     static void Free(void* Original) { Engine::Detail::FMallocBackend::Release(Original); }
 
+    // Asks for the cache lines that hold Count bytes at Address, and returns
+    // at once: a loop that will soon read memory all over the place fetches
+    // it some turns ahead, so that the fetches overlap. Any address will do,
+    // null included; nothing is read.
+    static void Prefetch(const void* Address, SIZE_T Count = 1)
+    {
+        constexpr SIZE_T LineSize = 64;
+        const char* const Start = static_cast<const char*>(Address);
+        for (SIZE_T Offset = 0; Offset < Count; Offset += LineSize)
+        {
+            __builtin_prefetch(Start + Offset);
+        }
+        // A block that starts partway into a line ends in one more.
+        __builtin_prefetch(Start + (Count ? Count - 1 : 0));
+    }
+
     static void Memzero(void* Destination, SIZE_T Count) { std::memset(Destination, 0, Count); }
     static void Memcpy(void* Destination, const void* Source, SIZE_T Count) { std::memcpy(Destination, Source, Count); }
 };

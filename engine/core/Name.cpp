@@ -57,6 +57,13 @@ uint32 FName::FindOrAdd(std::u16string_view Text)
     return Entry->second;
 }
 
+int32 FName::GetNumNames()
+{
+    FNameTable& Table = FNameTable::Get();
+    std::shared_lock Reading(Table.Lock);
+    return static_cast<int32>(Table.Spellings.size());
+}
+
 FName::FName(const ANSICHAR* Text) : Index(Text ? FindOrAdd(FString::FromUtf8(Text)) : 0) {}
 
 FName::FName(const TCHAR* Text) : Index(Text ? FindOrAdd(Text) : 0) {}

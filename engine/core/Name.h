@@ -22,6 +22,9 @@ public:
     bool operator!=(const FName& Other) const { return Index != Other.Index; }
     bool operator<(const FName& Other) const { return Index < Other.Index; }
 
+    // How many spellings the name table holds: names are never freed.
+    static int32 GetNumNames();
+
 private:
     static uint32 FindOrAdd(std::u16string_view Text);
     uint32 Index = 0;

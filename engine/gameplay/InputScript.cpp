@@ -164,6 +164,17 @@ FFault ParseTouchEvent(FWords Arguments, FInputScriptEvent& Event)
     return ParseNumber(Arguments[3], TEXT("y"), Event.Location.Y);
 }
 
+// screenshot
+FFault ParseScreenshotEvent(FWords Arguments, FInputScriptEvent& Event)
+{
+    if (!Arguments.empty())
+    {
+        return Fault(TEXT("screenshot takes nothing after it"));
+    }
+    Event.Kind = FInputScriptEvent::EKind::Screenshot;
+    return std::nullopt;
+}
+
 struct FEventWord
 {
     std::string_view Word;
@@ -174,6 +185,7 @@ constexpr FEventWord EventWords[] = {
     {"key", &ParseKeyEvent},
     {"axis", &ParseAxisEvent},
     {"touch", &ParseTouchEvent},
+    {"screenshot", &ParseScreenshotEvent},
 };
 
 // The faults of one file, the first MaxReportedFaults of them by name.
@@ -419,14 +431,17 @@ bool FInputScript::Load(const FString& Path)
     return LoadFromString(Path, Text.str());
 }
 
-void FInputScriptPlayer::PlayNextStep(FInputDevice& Device)
+bool FInputScriptPlayer::PlayNextStep(FInputDevice& Device)
 {
     const std::vector<FInputScriptEvent>& Events = Script.GetEvents();
+    bool bScreenshot = false;
     while (NextEvent < Events.size() && Events[NextEvent].Step <= NextStep)
     {
+        bScreenshot |= Events[NextEvent].Kind == FInputScriptEvent::EKind::Screenshot;
         Play(Events[NextEvent++], Device);
     }
     ++NextStep;
+    return bScreenshot;
 }
 
 void FInputScriptPlayer::Play(const FInputScriptEvent& Event, FInputDevice& Device)
@@ -445,5 +460,6 @@ void FInputScriptPlayer::Play(const FInputScriptEvent& Event, FInputDevice& Devi
         break;
     case FInputScriptEvent::EKind::Axis: Device.SetAxis(Event.Key, Event.Value); break;
     case FInputScriptEvent::EKind::Touch: Device.Touch(Event.FingerIndex, Event.TouchType, Event.Location); break;
+    case FInputScriptEvent::EKind::Screenshot: break;
     }
 }

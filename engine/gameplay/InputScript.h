@@ -26,6 +26,9 @@
 //         finite decimal number, and holds it until the key's next axis line
 //     touch <finger> press|move|release <x> <y>
 //         finger 1 to 10 touches, moves or lifts at x, y (finite numbers)
+//     screenshot
+//         a picture of the canvas once this step has run (the player says
+//         so; the device is not told)
 //     end
 //         the script's last step: a run plays every step up to and
 //         including this one, then the script is over. Every script ends
@@ -56,6 +59,7 @@ struct FInputScriptEvent
         Key,
         Axis,
         Touch,
+        Screenshot,
     };
 
     uint64 Step = 0;
@@ -110,8 +114,9 @@ class FInputScriptPlayer
 public:
     explicit FInputScriptPlayer(const FInputScript& InScript) : Script(InScript) {}
 
-    // Hands the device the events of the next step, in file order.
-    void PlayNextStep(FInputDevice& Device);
+    // Hands the device the events of the next step, in file order; true
+    // when the step asks for a screenshot of itself.
+    bool PlayNextStep(FInputDevice& Device);
     // The step PlayNextStep plays, counted from 0.
     uint64 GetNextStep() const { return NextStep; }
     // Every step up to the end line's has been played.

@@ -9,6 +9,7 @@
 #include "object/EngineMembers.h"
 #include "object/UObjectGlobals.h"
 #include "world/EnginePackage.h"
+#include "world/World.h"
 #include "world/WorldStepPhase.h"
 
 #include <cstddef>
@@ -124,7 +125,21 @@ void APlayerController::UpdateRotation(float DeltaSeconds)
 
 void APlayerController::ClientSetHUD(TSubclassOf<AHUD> NewHUDClass)
 {
-    (void)NewHUDClass;
+    if (MyHUD)
+    {
+        MyHUD->Destroy();
+        MyHUD = nullptr;
+    }
+    UWorld* const World = GetWorld();
+    if (!World)
+    {
+        return;
+    }
+    FActorSpawnParameters SpawnInfo;
+    SpawnInfo.Owner = this;
+    SpawnInfo.Instigator = GetInstigator();
+    UClass* const Class = NewHUDClass ? NewHUDClass.Get() : AHUD::GetOrRegisterClass();
+    MyHUD = World->SpawnActor<AHUD>(Class, FVector::ZeroVector, FRotator::ZeroRotator, SpawnInfo);
 }
 
 namespace

@@ -49,6 +49,8 @@ public:
     // within MaxViewPitch, and faces the pawn that way.
     virtual void UpdateRotation(float DeltaSeconds);
 
+    // Replaces the player's HUD with one of that class (a plain HUD for
+    // none), owned by this controller.
     virtual void ClientSetHUD(TSubclassOf<AHUD> NewHUDClass);
 
     // Degrees of control rotation per unit of yaw and pitch input, from the

@@ -8,6 +8,8 @@
 #include "core/Project.h"
 #include "core/ProjectDescriptor.h"
 #include "core/StartupPhases.h"
+#include "launch/MainLoop.h"
+#include "launch/PlayOptions.h"
 #include "object/GCObject.h"
 #include "object/GarbageCollection.h"
 #include "object/UObjectGlobals.h"
@@ -18,6 +20,7 @@ namespace
 {
 constexpr int ExitBadCommandLine = 2;
 constexpr int ExitStartupFailed = 1;
+constexpr int ExitPlayFailed = 1;
 
 // The log file's name: the one -LOG= gives, which must name a file inside
 // the project's log folder, else the project's. Returns false with Error
@@ -90,8 +93,8 @@ bool StartObjects(FString& Failure)
     return true;
 }
 
-// StartupFailure is empty after a start-up that succeeded.
-void ShutDown(const FString& StartupFailure)
+// Failure is empty after a run that succeeded; else it says what failed.
+void ShutDown(const FString& Failure)
 {
     GIsRequestingExit = true;
     // Rooted objects, and what they keep, stay until the process ends.
@@ -100,15 +103,53 @@ void ShutDown(const FString& StartupFailure)
     // Static holders of references are destroyed after this, at exit: they
     // find no referencer and leave it alone.
     FGCObject::StaticExit();
-    if (StartupFailure.IsEmpty())
+    if (Failure.IsEmpty())
     {
         UE_LOG(LogInit, Display, TEXT("Shut down cleanly"));
     }
     else
     {
-        UE_LOG(LogInit, Error, TEXT("Start-up failed: %s; shut down"), *StartupFailure);
+        UE_LOG(LogInit, Error, TEXT("%s; shut down"), *Failure);
     }
     FLog::CloseFile();
+}
+
+// The summary goes into the log with the rest, and to standard output as
+// plain lines once the log is closed, the last thing a person sees.
+void ShowSummary(const std::vector<FString>& Lines, bool bToTerminal)
+{
+    for (const FString& Line : Lines)
+    {
+        if (bToTerminal)
+        {
+            std::printf("%s\n", Line.ToUtf8().c_str());
+        }
+        else
+        {
+            FLog::WriteLine(LogPlay, ELogVerbosity::Display, Line, false);
+        }
+    }
+    std::fflush(stdout);
+}
+
+int Play(const FPlayOptions& Options)
+{
+    FPlayOutcome Outcome;
+    FString Failure;
+    const FMainLoop::EResult Result = FMainLoop(Options).Run(Outcome, Failure);
+    if (Result == FMainLoop::EResult::BadCommandLine)
+    {
+        UE_LOG(LogInit, Error, TEXT("Bad command line: %s"), *Failure);
+        ShutDown(TEXT("Play failed: bad command line"));
+        return ExitBadCommandLine;
+    }
+    const std::vector<FString> Summary = Result == FMainLoop::EResult::Failed && Outcome.Summary.Steps == 0
+                                             ? std::vector<FString>()
+                                             : DescribePlay(Outcome, FLog::GetFilePath());
+    ShowSummary(Summary, false);
+    ShutDown(Result == FMainLoop::EResult::Played ? FString() : FString(TEXT("Play failed: ")) + Failure);
+    ShowSummary(Summary, true);
+    return Result == FMainLoop::EResult::Played ? 0 : ExitPlayFailed;
 }
 } // namespace
 
@@ -130,6 +171,11 @@ int GuardedMain(int ArgumentCount, char** Arguments)
     {
         return RefuseCommandLine(Error);
     }
+    FPlayOptions PlayOptions;
+    if (!FPlayOptions::Read(CommandLine, PlayOptions, Error))
+    {
+        return RefuseCommandLine(Error);
+    }
     const FString& EngineDir = FPaths::EngineDir();
     // A log that cannot be opened says why, and the game runs on with its log
     // on standard error.
@@ -138,7 +184,10 @@ int GuardedMain(int ArgumentCount, char** Arguments)
     UE_LOG(LogInit, Display, TEXT("Engine directory: %s"), *EngineDir);
     UE_LOG(LogInit, Display, TEXT("Project directory: %s"), *FPaths::ProjectDir());
     FString StartupFailure;
-    const bool bStarted = LoadModules(StartupFailure) && StartObjects(StartupFailure);
-    ShutDown(StartupFailure);
-    return bStarted ? 0 : ExitStartupFailed;
+    if (!LoadModules(StartupFailure) || !StartObjects(StartupFailure))
+    {
+        ShutDown(FString(TEXT("Start-up failed: ")) + StartupFailure);
+        return ExitStartupFailed;
+    }
+    return Play(PlayOptions);
 }

@@ -7,6 +7,7 @@
 #include "object/ObjectLog.h"
 
 #include <cstring>
+#include <limits>
 #include <unordered_set>
 
 using namespace Engine::Detail;
@@ -28,24 +29,25 @@ public:
         {
             return;
         }
-        FUObjectItem* const Item = Array.ObjectToItem(Object);
-        if (Item->Has(EInternalObjectFlags::PendingKill))
+        if (Object->IsPendingKill())
         {
             Object = nullptr;
+            return;
         }
-        else if (!Item->Has(EInternalObjectFlags::Reachable))
-        {
-            Item->Set(EInternalObjectFlags::Reachable);
-            Pending.push_back(Object);
-        }
+        MarkKept(Object);
     }
 
     // The object's class and outer are kept whatever their flags.
     void MarkKept(UObject* Object)
     {
-        if (Object && !Array.ObjectToItem(Object)->Has(EInternalObjectFlags::Reachable))
+        if (!Object)
         {
-            Array.ObjectToItem(Object)->Set(EInternalObjectFlags::Reachable);
+            return;
+        }
+        FUObjectItem* const Item = Array.ObjectToItem(Object);
+        if (!Item->Has(EInternalObjectFlags::Reachable))
+        {
+            Item->Set(EInternalObjectFlags::Reachable);
             Pending.push_back(Object);
         }
     }
@@ -56,6 +58,10 @@ public:
         {
             UObject* const Object = Pending.back();
             Pending.pop_back();
+            if (Pending.size() >= FetchAhead)
+            {
+                __builtin_prefetch(Pending[Pending.size() - FetchAhead]);
+            }
             Walk(Object);
         }
     }
@@ -104,33 +110,81 @@ void MarkFromRoots(FUObjectArray& Array)
     Collector.WalkFromPending();
 }
 
+// Every object the mark did not reach is flagged at once, so that nothing
+// finds it while it waits for its turn to be destroyed.
 std::vector<UObject*> GatherUnreachable(FUObjectArray& Array)
 {
     std::vector<UObject*> Unreachable;
     const int32 NumSlots = Array.GetNumSlots();
     for (int32 Index = 0; Index < NumSlots; ++Index)
     {
-        const FUObjectItem* const Item = Array.IndexToItem(Index);
+        FUObjectItem* const Item = Array.IndexToItem(Index);
         if (Item->Object && !Item->Has(EInternalObjectFlags::Reachable))
         {
+            Item->Set(EInternalObjectFlags::Unreachable);
             Unreachable.push_back(Item->Object);
         }
     }
     return Unreachable;
 }
 
-void Sweep(const std::vector<UObject*>& Unreachable)
+// What the last collection found unreachable: each is given BeginDestroy,
+// all of them before any is destroyed, then destroyed and freed, as many at
+// a time as the caller allows.
+class FPurge
 {
-    for (UObject* const Object : Unreachable)
+public:
+    static FPurge& Get()
     {
-        Object->BeginDestroy();
+        static FPurge* const Purge = new FPurge();
+        return *Purge;
     }
-    for (UObject* const Object : Unreachable)
+
+    bool IsPending() const { return NumDestroyed < Unreachable.size(); }
+
+    void Start(std::vector<UObject*> Objects)
     {
-        Object->~UObject();
-        FMemory::Free(Object);
+        Unreachable = std::move(Objects);
+        NumBegun = 0;
+        NumDestroyed = 0;
     }
-}
+
+    // True once nothing is left. Each count moves on before its call, so
+    // that no object is ever handed on twice.
+    bool Run(size_t MaxObjects)
+    {
+        size_t Budget = MaxObjects;
+        while (Budget > 0 && NumBegun < Unreachable.size())
+        {
+            Unreachable[NumBegun++]->BeginDestroy();
+            --Budget;
+        }
+        while (Budget > 0 && NumDestroyed < Unreachable.size())
+        {
+            UObject* const Object = Unreachable[NumDestroyed++];
+            Object->~UObject();
+            FMemory::Free(Object);
+            --Budget;
+        }
+        if (IsPending())
+        {
+            return false;
+        }
+        Unreachable.clear();
+        NumBegun = 0;
+        NumDestroyed = 0;
+        return true;
+    }
+
+    size_t GetNumWaiting() const { return Unreachable.size() - NumDestroyed; }
+
+private:
+    std::vector<UObject*> Unreachable;
+    size_t NumBegun = 0;
+    size_t NumDestroyed = 0;
+};
+
+constexpr size_t Everything = std::numeric_limits<size_t>::max();
 
 [[noreturn]] void ReportBrokenArray(int32 Index, const TCHAR* Fault)
 {
@@ -138,24 +192,47 @@ void Sweep(const std::vector<UObject*>& Unreachable)
 }
 } // namespace
 
-void CollectGarbage()
+void CollectGarbage(bool bPerformFullPurge)
 {
     FUObjectArray& Array = FUObjectArray::Get();
     std::lock_guard Guard(Array.GetLock());
+    FPurge& Purge = FPurge::Get();
+    Purge.Run(Everything);
     MarkFromRoots(Array);
-    const std::vector<UObject*> Unreachable = GatherUnreachable(Array);
-    Sweep(Unreachable);
-    UE_LOG(LogGarbage, Verbose, TEXT("Collected %d objects, %d remain"), static_cast<int32>(Unreachable.size()),
-           Array.GetNumLive());
+    Purge.Start(GatherUnreachable(Array));
+    UE_LOG(LogGarbage, Verbose, TEXT("Found %d objects unreachable, %d remain"),
+           static_cast<int32>(Purge.GetNumWaiting()), Array.GetNumLive() - static_cast<int32>(Purge.GetNumWaiting()));
+#if VUSK_GC_STRESS
+    bPerformFullPurge = true;
+#endif
+    if (bPerformFullPurge)
+    {
+        Purge.Run(Everything);
+    }
 #if VUSK_GC_STRESS
     VerifyObjectArray();
 #endif
+}
+
+bool IncrementalPurgeGarbage(int32 MaxObjects)
+{
+    FUObjectArray& Array = FUObjectArray::Get();
+    std::lock_guard Guard(Array.GetLock());
+    FPurge& Purge = FPurge::Get();
+    return !Purge.IsPending() || Purge.Run(static_cast<size_t>(std::max(MaxObjects, 1)));
+}
+
+bool IsIncrementalPurgePending()
+{
+    return FPurge::Get().IsPending();
 }
 
 void GarbageCollectionSafePoint()
 {
 #if VUSK_GC_STRESS
     CollectGarbage();
+#else
+    IncrementalPurgeGarbage();
 #endif
 }
 
@@ -179,8 +256,10 @@ void VerifyObjectArray()
     }
     for (int32 Index = 0; Index < NumSlots; ++Index)
     {
-        const UObject* const Object = Array.IndexToItem(Index)->Object;
-        if (!Object)
+        const FUObjectItem* const Item = Array.IndexToItem(Index);
+        const UObject* const Object = Item->Object;
+        // What waits to be destroyed may refer to what went before it.
+        if (!Object || Item->Has(EInternalObjectFlags::Unreachable))
         {
             continue;
         }

@@ -110,11 +110,7 @@ void UObject::MarkPendingKill()
         return;
     }
     Item->Set(EInternalObjectFlags::PendingKill);
-}
-
-bool UObject::IsPendingKill() const
-{
-    return FUObjectArray::Get().ObjectToItem(this)->Has(EInternalObjectFlags::PendingKill);
+    bPendingKill = true;
 }
 
 UObject* UObject::CreateDefaultSubobject(FName SubobjectName, UClass* ReturnType, UClass* ClassToCreate,

@@ -36,11 +36,14 @@ protected:
 
 private:
     friend struct Engine::Detail::FObjectAccess;
+    friend class UObject;
 
     EObjectFlags ObjectFlags;
     int32 InternalIndex;
     UClass* ClassPrivate;
     FName NamePrivate;
+    // Set with the object array's mark, and like it never cleared.
+    bool bPendingKill = false;
     UObject* OuterPrivate;
 };
 
@@ -80,7 +83,9 @@ public:
     // whoever refers to it; the collector clears the references to it that
     // it sees, and weak pointers to it read null from now on.
     void MarkPendingKill();
-    bool IsPendingKill() const;
+    // The object's own copy of the mark, so that a test of it reads memory
+    // that its caller is already touching.
+    bool IsPendingKill() const { return bPendingKill; }
 
     // The collector's notice to an unreachable object, given to every such
     // object before any of them is destroyed.

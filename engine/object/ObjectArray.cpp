@@ -1,6 +1,7 @@
 #include "object/ObjectArray.h"
 
 #include "core/Fatal.h"
+#include "object/Class.h"
 #include "object/Object.h"
 
 #include <unordered_map>
@@ -86,6 +87,15 @@ struct FObjectKeyHash
     }
 };
 
+// An object that the last collection found unreachable stays in the tables
+// until it is destroyed, but is no longer there for anyone to find.
+template <class T>
+T* UnlessUnreachable(T* Object)
+{
+    const FUObjectItem* const Item = FUObjectArray::Get().ObjectToItem(Object);
+    return Item && !Item->Has(EInternalObjectFlags::Unreachable) ? Object : nullptr;
+}
+
 struct FHashTables
 {
     std::unordered_map<FObjectKey, UObject*, FObjectKeyHash> ByOuterAndName;
@@ -137,13 +147,17 @@ UObject* Find(const UObject* Outer, FName Name)
     std::lock_guard Guard(FUObjectArray::Get().GetLock());
     const FHashTables& Tables = FHashTables::Get();
     const auto Found = Tables.ByOuterAndName.find({Outer, Name.GetIndex()});
-    return Found == Tables.ByOuterAndName.end() ? nullptr : Found->second;
+    return Found == Tables.ByOuterAndName.end() ? nullptr : UnlessUnreachable(Found->second);
 }
 
 void AddClass(UClass* Class, FName Name)
 {
     std::lock_guard Guard(FUObjectArray::Get().GetLock());
-    FHashTables::Get().ClassesByName.try_emplace(Name, Class);
+    const auto [Found, bAdded] = FHashTables::Get().ClassesByName.try_emplace(Name, Class);
+    if (!bAdded && !UnlessUnreachable(Found->second))
+    {
+        Found->second = Class;
+    }
 }
 
 UClass* FindClass(FName Name)
@@ -151,7 +165,7 @@ UClass* FindClass(FName Name)
     std::lock_guard Guard(FUObjectArray::Get().GetLock());
     const FHashTables& Tables = FHashTables::Get();
     const auto Found = Tables.ClassesByName.find(Name);
-    return Found == Tables.ClassesByName.end() ? nullptr : Found->second;
+    return Found == Tables.ClassesByName.end() ? nullptr : UnlessUnreachable(Found->second);
 }
 } // namespace ObjectHash
 } // namespace Engine::Detail

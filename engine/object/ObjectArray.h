@@ -21,6 +21,9 @@ enum class EInternalObjectFlags : uint8
     RootSet = 1 << 0,
     PendingKill = 1 << 1,
     Reachable = 1 << 2,
+    // Found unreachable by the last collection and waiting to be destroyed:
+    // weak pointers and lookups pass it by.
+    Unreachable = 1 << 3,
 };
 } // namespace Engine::Detail
 VUSK_FLAG_ENUM(Engine::Detail::EInternalObjectFlags)
@@ -34,6 +37,8 @@ struct FUObjectItem
     EInternalObjectFlags Flags = EInternalObjectFlags::None;
 
     bool Has(EInternalObjectFlags Flag) const { return (Flags & Flag) != EInternalObjectFlags::None; }
+    // Marked for destruction, or waiting for it.
+    bool IsGoing() const { return Has(EInternalObjectFlags::PendingKill | EInternalObjectFlags::Unreachable); }
     void Set(EInternalObjectFlags Flag) { Flags |= Flag; }
     void Clear(EInternalObjectFlags Flag) { Flags &= ~Flag; }
 };

@@ -9,19 +9,51 @@ using namespace Engine::Detail;
 
 namespace
 {
+// The numbers that name a class's unnamed objects ("vuskProjectile_12").
+// Names are never freed, so the numbers come round again once the objects
+// that held them are gone: a play that spawns without end (projectiles)
+// then keeps a bounded name table. Numbering wraps at a limit that doubles
+// whenever more than half the numbers below it were still taken in a pass,
+// so a new object costs a few probes on average however many live.
+struct FObjectNumbering
+{
+    static constexpr int32 FirstLimit = 1024;
+    int32 Next = 0;
+    int32 Limit = FirstLimit;
+    int32 TakenThisPass = 0;
+};
+
 FName MakeUniqueObjectName(const UObject* Outer, const UClass* Class)
 {
-    static std::unordered_map<const UClass*, int32> NextNumbers;
+    static std::unordered_map<const UClass*, FObjectNumbering> Numberings;
     std::lock_guard Guard(FUObjectArray::Get().GetLock());
+    FObjectNumbering& Numbering = Numberings[Class];
     const FString Base = Class->GetName() + TEXT("_");
     for (;;)
     {
-        const FName Candidate(Base + FString(std::string_view(std::to_string(NextNumbers[Class]++))));
+        if (Numbering.Next >= Numbering.Limit)
+        {
+            if (Numbering.TakenThisPass * 2 > Numbering.Limit)
+            {
+                Numbering.Limit *= 2;
+            }
+            Numbering.Next = 0;
+            Numbering.TakenThisPass = 0;
+        }
+        const FName Candidate(Base + FString(std::string_view(std::to_string(Numbering.Next++))));
         if (!ObjectHash::Find(Outer, Candidate))
         {
             return Candidate;
         }
+        ++Numbering.TakenThisPass;
     }
+}
+
+// The object in the slot, unless the last collection found it unreachable.
+UObject* FindableObjectAt(FUObjectArray& Array, int32 Index)
+{
+    const FUObjectItem* const Item = Array.IndexToItem(Index);
+    return Item->Has(EInternalObjectFlags::Unreachable) ? nullptr : Item->Object;
 }
 
 // The next segment of a path: the text up to the next '.' or ':'.
@@ -104,7 +136,7 @@ void ForEachObjectOfClass(const UClass* Class, const std::function<void(UObject*
     const int32 NumSlots = Array.GetNumSlots();
     for (int32 Index = 0; Index < NumSlots; ++Index)
     {
-        UObject* const Object = Array.IndexToItem(Index)->Object;
+        UObject* const Object = FindableObjectAt(Array, Index);
         if (Object && Object->GetClass() && Object->IsA(Class))
         {
             Visit(Object);
@@ -119,7 +151,7 @@ std::vector<UObject*> GetObjectsWithOuter(const UObject* Outer)
     const int32 NumSlots = Array.GetNumSlots();
     for (int32 Index = 0; Index < NumSlots; ++Index)
     {
-        UObject* const Object = Array.IndexToItem(Index)->Object;
+        UObject* const Object = FindableObjectAt(Array, Index);
         if (Object && Object->GetOuter() == Outer)
         {
             Found.push_back(Object);

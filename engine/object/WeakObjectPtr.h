@@ -19,8 +19,7 @@ struct FWeakObjectPtr
     UObject* Get() const
     {
         const Engine::Detail::FUObjectItem* const Item = Engine::Detail::FUObjectArray::Get().IndexToItem(ObjectIndex);
-        if (!Item || Item->SerialNumber != ObjectSerialNumber ||
-            Item->Has(Engine::Detail::EInternalObjectFlags::PendingKill))
+        if (!Item || Item->SerialNumber != ObjectSerialNumber || Item->IsGoing())
         {
             return nullptr;
         }

@@ -105,6 +105,16 @@ void AActor::BeginPlay()
     ReceiveBeginPlay();
 }
 
+void AActor::DispatchBeginPlay()
+{
+    if (bActorHasBegunPlay || bActorIsBeingDestroyed)
+    {
+        return;
+    }
+    bActorHasBegunPlay = true;
+    BeginPlay();
+}
+
 void AActor::ReceiveBeginPlay()
 {
     static const FName EventName(TEXT("ReceiveBeginPlay"));

@@ -71,6 +71,11 @@ public:
     // ReceiveBeginPlay; an override runs the base first, so that a content
     // class's event comes before the rest of the override.
     virtual void BeginPlay();
+    // Play begins for the actor, once: the world calls it at the spawn or,
+    // in a world that holds play back, when the world begins play. An actor
+    // destroyed before then never begins play.
+    void DispatchBeginPlay();
+    bool HasActorBegunPlay() const { return bActorHasBegunPlay; }
     virtual void Tick(float DeltaSeconds) { (void)DeltaSeconds; }
 
     static void AddReferencedObjects(UObject* This, FReferenceCollector& Collector);
@@ -96,4 +101,5 @@ private:
     // World time at which the life span runs out; 0 for none.
     double LifeSpanExpiry = 0.0;
     bool bActorIsBeingDestroyed = false;
+    bool bActorHasBegunPlay = false;
 };

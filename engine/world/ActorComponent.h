@@ -36,6 +36,15 @@ public:
     virtual void InitializeComponent() {}
     virtual void TickComponent(float DeltaTime) { (void)DeltaTime; }
 
+    // The world's step fetches what a tick will read while the components
+    // ahead of it tick: each listed component gets every stage in turn, a
+    // few places ahead of its tick, each stage following only the pointers
+    // that the stages before it fetched, so that a tick among thousands
+    // seldom waits for memory. A stage changes nothing; a component that
+    // reads only itself needs none.
+    static constexpr int32 NumTickPrefetchStages = 3;
+    virtual void PrefetchForTick(int32 Stage) const { (void)Stage; }
+
     FActorComponentTickFunction PrimaryComponentTick;
 
 protected:

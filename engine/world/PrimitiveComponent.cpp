@@ -1,8 +1,10 @@
 #include "world/PrimitiveComponent.h"
 
+#include "core/Memory.h"
 #include "object/EngineMembers.h"
 #include "world/Actor.h"
 #include "world/EnginePackage.h"
+#include "world/ImpactRecords.h"
 #include "world/World.h"
 #include "world/physics/PhysicsScene.h"
 
@@ -78,6 +80,8 @@ void UPrimitiveComponent::AddImpulseAtLocation(FVector Impulse, FVector Location
     if (Engine::Detail::FPhysicsBody* const Body = BodyInstance.GetPhysicsBody())
     {
         Body->AddImpulseAtLocation(Impulse, Location);
+        UWorld* const World = GetWorld();
+        FImpulseJournal::Record({World, World ? World->GetStepCount() : 0, this, Impulse, Location});
     }
 }
 
@@ -222,6 +226,19 @@ bool UPrimitiveComponent::MoveComponentImpl(const FVector& Delta, const FQuat& N
     return true;
 }
 
+void UPrimitiveComponent::PrefetchBodyForMove(int32 Stage) const
+{
+    const Engine::Detail::FPhysicsBody* const Body = BodyInstance.GetPhysicsBody();
+    if (Stage == 0)
+    {
+        FMemory::Prefetch(Body, sizeof(Engine::Detail::FPhysicsBody));
+    }
+    else if (Body)
+    {
+        Body->PrefetchForMove();
+    }
+}
+
 void UPrimitiveComponent::DispatchBlockingHit(const FHitResult& Hit, const FVector& NormalImpulse)
 {
     const AActor* const Owner = GetOwner();
@@ -229,6 +246,9 @@ void UPrimitiveComponent::DispatchBlockingHit(const FHitResult& Hit, const FVect
     {
         return;
     }
+    UWorld* const World = GetWorld();
+    FComponentHitJournal::Record(
+        {World, World ? World->GetStepCount() : 0, this, Hit.Actor, Hit.Component, Hit.ImpactPoint, Hit.ImpactNormal});
     OnComponentHit.Broadcast(this, Hit.Actor.Get(), Hit.Component.Get(), NormalImpulse, Hit);
 }
 

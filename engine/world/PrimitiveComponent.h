@@ -103,6 +103,11 @@ public:
     bool SweepComponent(FHitResult& OutHit, const FVector& Start, const FVector& End, const FQuat& Rotation,
                         const FCollisionShape& Shape) const;
 
+    // For a mover's tick prefetch (see UActorComponent::PrefetchForTick),
+    // once this component's own memory has been asked for: its body at
+    // stage 0, what the body reads at stage 1.
+    void PrefetchBodyForMove(int32 Stage) const;
+
     // Raises the hit event for a blocking hit of this component.
     void DispatchBlockingHit(const FHitResult& Hit, const FVector& NormalImpulse = FVector::ZeroVector);
     // Takes the simulated body's transform after a physics step.

@@ -1,10 +1,13 @@
 #include "world/ProjectileMovementComponent.h"
 
+#include "core/Memory.h"
 #include "object/EngineMembers.h"
 #include "world/Actor.h"
 #include "world/CoreStructs.h"
 #include "world/EnginePackage.h"
 #include "world/HitResult.h"
+#include "world/ImpactRecords.h"
+#include "world/PrimitiveComponent.h"
 #include "world/SceneComponent.h"
 #include "world/World.h"
 
@@ -89,6 +92,19 @@ void UProjectileMovementComponent::InitializeComponent()
     UpdateComponentVelocity();
 }
 
+void UProjectileMovementComponent::PrefetchForTick(int32 Stage) const
+{
+    if (Stage == 0)
+    {
+        FMemory::Prefetch(GetOwner(), sizeof(AActor));
+        FMemory::Prefetch(UpdatedComponent, sizeof(UPrimitiveComponent));
+    }
+    else if (const auto* const Primitive = Cast<UPrimitiveComponent>(UpdatedComponent))
+    {
+        Primitive->PrefetchBodyForMove(Stage - 1);
+    }
+}
+
 bool UProjectileMovementComponent::ShouldStop() const
 {
     const AActor* const Owner = GetOwner();
@@ -97,7 +113,7 @@ bool UProjectileMovementComponent::ShouldStop() const
 
 void UProjectileMovementComponent::TickComponent(float DeltaTime)
 {
-    const UWorld* const World = GetWorld();
+    UWorld* const World = GetWorld();
     if (ShouldStop() || !World)
     {
         return;
@@ -133,6 +149,8 @@ void UProjectileMovementComponent::TickComponent(float DeltaTime)
             return;
         }
         Velocity = ComputeBounceVelocity(Velocity, Hit.ImpactNormal);
+        FBounceJournal::Record(
+            {World, World->GetStepCount(), GetOwner(), Hit.Actor, Hit.Location, Hit.ImpactNormal, Velocity});
         if (Velocity.Size() < BounceVelocityStopSimulatingThreshold)
         {
             StopSimulating();
@@ -146,13 +164,16 @@ void UProjectileMovementComponent::TickComponent(float DeltaTime)
 FVector UProjectileMovementComponent::ComputeBounceVelocity(const FVector& InVelocity, const FVector& Normal) const
 {
     const float Into = FVector::DotProduct(InVelocity, Normal);
-    if (Into >= 0.f)
-    {
-        // Already leaving the surface: nothing to reflect.
-        return InVelocity;
-    }
     const FVector AlongNormal = Normal * Into;
     const FVector AlongSurface = InVelocity - AlongNormal;
+    if (Into >= 0.f)
+    {
+        // Already leaving the surface, yet blocked by it: gravity pressed a
+        // projectile that rests or slides on it into it. Nothing to reflect,
+        // but the contact still rubs; without that a resting projectile
+        // would keep its speed, held in place, until its life span ends.
+        return AlongSurface * (1.f - Friction) + AlongNormal;
+    }
     return AlongSurface * (1.f - Friction) - AlongNormal * Bounciness;
 }
 

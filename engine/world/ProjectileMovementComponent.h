@@ -19,6 +19,8 @@ public:
     // Sweeps the updated component along its path; a blocking hit is raised
     // inside the move, then the movement stops or bounces.
     void TickComponent(float DeltaTime) override;
+    // The owner and the updated component, then its body.
+    void PrefetchForTick(int32 Stage) const override;
 
     // Stops the movement for good: no velocity, nothing updated.
     void StopSimulating();

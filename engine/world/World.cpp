@@ -57,6 +57,25 @@ bool UWorld::DestroyActor(AActor* Actor, bool, bool)
     return true;
 }
 
+void UWorld::BeginPlay()
+{
+    if (bBegunPlay)
+    {
+        return;
+    }
+    // Actors spawned from here on, also by a begin play below, begin play at
+    // their spawn; only those already here wait for this.
+    bBegunPlay = true;
+    const std::vector<AActor*> Waiting = Actors;
+    for (AActor* const Actor : Waiting)
+    {
+        if (Actor)
+        {
+            Actor->DispatchBeginPlay();
+        }
+    }
+}
+
 void UWorld::AddTickingComponent(UActorComponent* Component)
 {
     PhaseTicks[static_cast<size_t>(Component->PrimaryComponentTick.StepPhase)].Components.push_back(Component);

@@ -62,6 +62,15 @@ public:
     }
 
     bool DestroyActor(AActor* Actor, bool bNetForce = false, bool bShouldModifyLevel = true);
+
+    // A world plays from its creation: each actor begins play as it is
+    // spawned. A level's world holds play back before its first spawn, so
+    // that its actors and the players' wait until the level is set up; then
+    // BeginPlay gives every actor spawned so far its begin play, in spawn
+    // order, and from then on each new actor gets it at its spawn.
+    void HoldBeginPlay() { bBegunPlay = false; }
+    void BeginPlay();
+    bool HasBegunPlay() const { return bBegunPlay; }
     const std::vector<AActor*>& GetActors() const { return Actors; }
 
     // One step of the step length, through every phase in order (see
@@ -148,4 +157,5 @@ private:
     float DeltaTimeSeconds = 0.f;
     float Accumulator = 0.f;
     double LastCollectionSeconds = 0.0;
+    bool bBegunPlay = true;
 };

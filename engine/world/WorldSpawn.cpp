@@ -141,6 +141,9 @@ AActor* UWorld::SpawnActorUnrecorded(UClass* Class, const FVector& Location, con
     {
         Actor->SetLifeSpan(Actor->InitialLifeSpan);
     }
-    Actor->BeginPlay();
+    if (bBegunPlay)
+    {
+        Actor->DispatchBeginPlay();
+    }
     return Actor->IsActorBeingDestroyed() ? nullptr : Actor;
 }

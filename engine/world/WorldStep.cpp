@@ -1,5 +1,6 @@
 // The world's step: its phases in order, and the fixed-step accumulator
 // that turns a frame's time into steps.
+#include "core/Memory.h"
 #include "object/GarbageCollection.h"
 #include "world/Actor.h"
 #include "world/PrimitiveComponent.h"
@@ -69,6 +70,41 @@ void UWorld::RunOwnWork(EWorldStepPhase Phase)
     }
 }
 
+namespace
+{
+// A component that will tick, as RunTicks decides.
+bool WillTick(const UActorComponent* Component)
+{
+    return Component && Component->IsRegistered() && !Component->IsPendingKill();
+}
+
+// How many places apart the stages of fetching run: a component's own
+// memory (PrefetchSpacing places ahead of its first stage), then each stage.
+constexpr size_t PrefetchSpacing = 2;
+
+void PrefetchAhead(const std::vector<UActorComponent*>& Components, size_t Index)
+{
+    constexpr size_t NumStages = UActorComponent::NumTickPrefetchStages;
+    const size_t Num = Components.size();
+    if (const size_t Own = Index + PrefetchSpacing * (NumStages + 1); Own < Num)
+    {
+        // The header and the state after it, as far as a small component goes.
+        FMemory::Prefetch(Components[Own], 128);
+    }
+    // A listed component is read here as the tick test reads it, ticking or
+    // not: the step drops destroyed actors' components from the lists before
+    // the collector may free them.
+    for (size_t Stage = 0; Stage < NumStages; ++Stage)
+    {
+        const size_t Ahead = Index + PrefetchSpacing * (NumStages - Stage);
+        if (Ahead < Num && Components[Ahead])
+        {
+            Components[Ahead]->PrefetchForTick(static_cast<int32>(Stage));
+        }
+    }
+}
+} // namespace
+
 // Actors and components that join during a phase take part from the next
 // step; one destroyed earlier in the step is skipped.
 void UWorld::RunTicks(const FPhaseTicks& Ticks)
@@ -85,8 +121,9 @@ void UWorld::RunTicks(const FPhaseTicks& Ticks)
     const size_t NumComponents = Ticks.Components.size();
     for (size_t Index = 0; Index < NumComponents; ++Index)
     {
+        PrefetchAhead(Ticks.Components, Index);
         UActorComponent* const Component = Ticks.Components[Index];
-        if (Component && Component->IsRegistered() && !Component->IsPendingKill())
+        if (WillTick(Component))
         {
             Component->TickComponent(DeltaTimeSeconds);
         }
@@ -198,7 +235,8 @@ void UWorld::CollectWhenDue()
     if (TimeSeconds - LastCollectionSeconds >= SecondsBetweenCollections)
     {
         LastCollectionSeconds = TimeSeconds;
-        CollectGarbage();
+        // What it finds unreachable is destroyed over the steps that follow.
+        CollectGarbage(false);
         return;
     }
     GarbageCollectionSafePoint();

@@ -1,14 +1,11 @@
-// Runs the staged game as a user would. Each run gets a private copy of the
-// staged tree: tests run in parallel, and the game writes into its tree.
-#include "core/TestSupport.h"
+// The game's start-up and shut-down, its command line and its log, run as a
+// user would. Runs that are about start-up play one step.
+#include "StagedGame.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <functional>
@@ -16,90 +13,16 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace
 {
 namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
+using VuskTest::Describe;
+using VuskTest::FRunResult;
+using VuskTest::FStagedGame;
 using VuskTest::HasLine;
-
-struct FRunResult
-{
-    int ExitCode = -1;
-    std::string Out;
-    std::string Err;
-};
-
-class FStagedGame
-{
-public:
-    FStagedGame()
-    {
-        const fs::path Stage(VUSK_STAGE_DIR);
-        fs::create_directories(Root());
-        fs::copy(Stage / "Engine", Root() / "Engine", fs::copy_options::recursive);
-        fs::copy(Stage / "Veshtar", Root() / "Veshtar", fs::copy_options::recursive);
-        // What earlier runs of the shared stage left behind is not this run's.
-        fs::remove_all(Root() / "Veshtar" / "Logs");
-        fs::remove_all(Root() / "Veshtar" / "Saved");
-    }
-
-    fs::path Root() const { return Temp.Path() / "stage"; }
-    fs::path Descriptor() const { return Root() / "Veshtar" / "Veshtar.uproject"; }
-    fs::path Config() const { return Root() / "Veshtar" / "Config" / "DefaultEngine.ini"; }
-    fs::path LogFile(const std::string& Name) const { return Root() / "Veshtar" / "Logs" / Name; }
-
-    // Runs the copied executable from an unrelated working folder: every path
-    // the game uses must come from its own location.
-    FRunResult Run(const std::vector<std::string>& Arguments) const
-    {
-        const std::string Executable = (Root() / "Veshtar" / "Binaries" / "Linux" / "vusk").string();
-        const std::string OutPath = (Temp.Path() / "stdout.txt").string();
-        const std::string ErrPath = (Temp.Path() / "stderr.txt").string();
-        std::vector<std::string> Words{Executable};
-        Words.insert(Words.end(), Arguments.begin(), Arguments.end());
-        std::vector<char*> Argv;
-        for (std::string& Word : Words)
-        {
-            Argv.push_back(Word.data());
-        }
-        Argv.push_back(nullptr);
-
-        posix_spawn_file_actions_t Actions;
-        posix_spawn_file_actions_init(&Actions);
-        posix_spawn_file_actions_addopen(&Actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&Actions, 1, OutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&Actions, 2, ErrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addchdir_np(&Actions, "/");
-        pid_t Child = 0;
-        const int SpawnError = posix_spawn(&Child, Executable.c_str(), &Actions, nullptr, Argv.data(), environ);
-        posix_spawn_file_actions_destroy(&Actions);
-
-        FRunResult Result;
-        if (SpawnError != 0)
-        {
-            ADD_FAILURE() << "cannot start " << Executable << ": error " << SpawnError;
-            return Result;
-        }
-        int Status = 0;
-        waitpid(Child, &Status, 0);
-        Result.ExitCode = WIFEXITED(Status) ? WEXITSTATUS(Status) : 128 + WTERMSIG(Status);
-        Result.Out = VuskTest::ReadFile(OutPath);
-        Result.Err = VuskTest::ReadFile(ErrPath);
-        return Result;
-    }
-
-private:
-    VuskTest::FTempDir Temp;
-};
-
-std::string Describe(const FRunResult& Result)
-{
-    return "exit " + std::to_string(Result.ExitCode) + "\n--- stdout\n" + Result.Out + "--- stderr\n" + Result.Err;
-}
 
 TEST(StagedGame, BootsLoadsItsModuleWritesItsLogAndExitsCleanly)
 {
@@ -118,7 +41,7 @@ TEST(StagedGame, BootsLoadsItsModuleWritesItsLogAndExitsCleanly)
     for (const FCase& Case : Cases)
     {
         const FStagedGame Game;
-        const FRunResult Result = Game.Run(Case.Arguments);
+        const FRunResult Result = Game.Boot(Case.Arguments);
         EXPECT_EQ(Result.ExitCode, 0) << Case.LogName << "\n" << Describe(Result);
         EXPECT_THAT(Result.Out, HasLine("LogInit: Display: Shut down cleanly")) << Case.LogName;
         ASSERT_TRUE(fs::is_regular_file(Game.LogFile(Case.LogName))) << Case.LogName << "\n" << Describe(Result);
@@ -138,7 +61,7 @@ TEST(StagedGame, BootsLoadsItsModuleWritesItsLogAndExitsCleanly)
 TEST(StagedGame, AnotherProjectNameIsRefused)
 {
     const FStagedGame Game;
-    const FRunResult Result = Game.Run({"Other"});
+    const FRunResult Result = Game.Boot({"Other"});
     EXPECT_NE(Result.ExitCode, 0) << Describe(Result);
     EXPECT_THAT(Result.Err,
                 HasLine("Non-agnostic games cannot load projects on cooked platforms - try running BaseGame."))
@@ -180,7 +103,7 @@ TEST(StagedGame, ABrokenDescriptorStopsTheGameWithAClearMessage)
         {
             VuskTest::WriteFile(Game.Descriptor(), *Case.Descriptor);
         }
-        const FRunResult Result = Game.Run({});
+        const FRunResult Result = Game.Boot({});
         EXPECT_NE(Result.ExitCode, 0) << Case.What << "\n" << Describe(Result);
         EXPECT_THAT(Result.Err, HasSubstr(Case.Fault)) << Case.What;
         EXPECT_THAT(Result.Err, HasSubstr("LogInit: Error: Start-up failed: ")) << Case.What;
@@ -195,7 +118,7 @@ TEST(StagedGame, ABrokenDescriptorStopsTheGameWithAClearMessage)
 TEST(StagedGame, TheClassDefaultObjectsFindTheProjectsCollisionProfiles)
 {
     const FStagedGame Game;
-    const FRunResult Result = Game.Run({});
+    const FRunResult Result = Game.Boot({});
     EXPECT_EQ(Result.ExitCode, 0) << Describe(Result);
     EXPECT_THAT(Result.Out, HasSubstr("collision profiles from")) << Describe(Result);
     // The projectile's default object names the project's "Projectile" profile.
@@ -203,16 +126,20 @@ TEST(StagedGame, TheClassDefaultObjectsFindTheProjectsCollisionProfiles)
 }
 
 // The class default objects of the HUD and the game mode look their content
-// up at start-up. Without it each lookup is reported once, on the debugger
-// output (standard error) and in the log, the gathered reports are shown once
-// after the default objects, and the game still runs and shuts down cleanly,
-// its exit (the lookups' static destructors included) clean in the sanitizer
-// tree as well.
+// up at start-up. Without the character's class and the crosshair each
+// lookup is reported once, on the debugger output (standard error) and in
+// the log, the gathered reports are shown once after the default objects,
+// and the game still plays, without a pawn and without a crosshair, and
+// shuts down cleanly, its exit (the lookups' static destructors included)
+// clean in the sanitizer tree as well.
 TEST(StagedGame, MissingContentIsReportedOnceAfterTheDefaultObjectsAndTheGameRunsOn)
 {
     const FStagedGame Game;
-    fs::remove_all(Game.Root() / "Veshtar" / "Content");
-    const FRunResult Result = Game.Run({});
+    const fs::path Content = Game.Project() / "Content" / "Human";
+    fs::remove(Content / "FirstPersonCPP" / "Blueprints" / "FirstPersonCharacter_C.json");
+    fs::remove(Content / "FirstPerson" / "Textures" / "FirstPersonCrosshair.json");
+    fs::remove(Content / "FirstPerson" / "Textures" / "FirstPersonCrosshair.png");
+    const FRunResult Result = Game.Run({"-Ticks=60"});
     EXPECT_EQ(Result.ExitCode, 0) << Describe(Result);
     const std::string PawnReport =
         "CDO Constructor (vuskGameMode): Failed to find "
@@ -229,11 +156,33 @@ TEST(StagedGame, MissingContentIsReportedOnceAfterTheDefaultObjectsAndTheGameRun
         "LogObject: Warning: Default Property warnings and errors:\n" + PawnReport + "\n" + TextureReport + "\n";
     ASSERT_THAT(Log, HasSubstr(Shown)) << Log;
     EXPECT_EQ(Log.find("Default Property warnings and errors"), Log.rfind("Default Property warnings and errors"));
+    for (const std::string& Report : {PawnReport, TextureReport})
+    {
+        // Its error line, and its line under the gathered reports.
+        EXPECT_EQ(VuskTest::CountOf(Log, Report + "\n"), 2u) << Report;
+    }
     // After the default objects' own reports, as part of the start-up.
     EXPECT_LT(Log.rfind("LogObject: Error: "), Log.find(Shown)) << Log;
     EXPECT_LT(Log.find(Shown), Log.find("Package /Script/vusk:")) << Log;
     EXPECT_THAT(Result.Out, HasLine("LogInit: Display: Shut down cleanly"));
+    EXPECT_THAT(Result.Out, HasSubstr("\nPlayed 60 steps, 1.0 s of game time, "));
+    EXPECT_TRUE(VuskTest::IsAllBlack(Game.Project() / "Saved" / "Screenshots" / "Demo.png"));
     EXPECT_THAT(Result.Err, Not(HasSubstr("Sanitizer")));
+}
+
+// With its content staged, the game finds what its default objects look up.
+TEST(StagedGame, FindsTheCharacterClassAndTheCrosshairInItsContent)
+{
+    const FStagedGame Game;
+    const FRunResult Result = Game.Boot({});
+    EXPECT_EQ(Result.ExitCode, 0) << Describe(Result);
+    const std::string Log = VuskTest::ReadFile(Game.LogFile("Veshtar.log"));
+    EXPECT_THAT(Log,
+                AllOf(HasSubstr("LogContent: Loaded /Game/Human/FirstPersonCPP/Blueprints/FirstPersonCharacter_C "),
+                      HasSubstr("LogContent: Loaded /Game/Human/FirstPerson/Textures/FirstPersonCrosshair ")));
+    EXPECT_THAT(Log, AllOf(Not(HasSubstr("Failed to find")), Not(HasSubstr("Default Property warnings and errors")),
+                           Not(HasSubstr("LogContent: Error")), Not(HasSubstr("LogContent: Warning"))))
+        << Log;
 }
 
 // A -LOG= that does not name a file inside the log folder is refused before
@@ -250,17 +199,17 @@ TEST(StagedGame, ALogSwitchOutsideTheLogFolderIsRefused)
         const char* Fault;
     };
     const FCase Cases[] = {
-        {"../Config/DefaultEngine.ini", "leaves the folder"},
+        {"../Config/Engine.ini", "leaves the folder"},
         {"../Veshtar.uproject", "leaves the folder"},
         {"Sub/../../Escaped.log", "leaves the folder"},
-        {(Game.Root() / "Veshtar" / "Config" / "DefaultEngine.ini").string(), "is an absolute path"},
+        {(Game.Root() / "Veshtar" / "Config" / "Engine.ini").string(), "is an absolute path"},
         {"", "is empty"},
         {"Sub/", "is a folder, not a file"},
         {".", "is a folder, not a file"},
     };
     for (const FCase& Case : Cases)
     {
-        const FRunResult Result = Game.Run({"-LOG=" + Case.Value});
+        const FRunResult Result = Game.Boot({"-LOG=" + Case.Value});
         EXPECT_EQ(Result.ExitCode, 2) << Case.Value << "\n" << Describe(Result);
         EXPECT_THAT(Result.Err,
                     HasLine("LogInit: Error: Bad command line: -LOG=" + Case.Value + ": the name " + Case.Fault +
@@ -299,7 +248,7 @@ TEST(StagedGame, ALogThatCannotBeOpenedOrWrittenGoesToStandardError)
         const FStagedGame Game;
         const fs::path Logs = Game.Root() / "Veshtar" / "Logs";
         Case.Make(Logs);
-        const FRunResult Result = Game.Run({});
+        const FRunResult Result = Game.Boot({});
         EXPECT_EQ(Result.ExitCode, 0) << Case.What << "\n" << Describe(Result);
         std::string Message = Case.Message;
         Message.replace(Message.find("{log}"), 5, (Logs / "Veshtar.log").string());
@@ -316,7 +265,7 @@ TEST(StagedGame, AModuleListedTwiceIsLoadedOnceWithAWarning)
 {
     const FStagedGame Game;
     VuskTest::WriteFile(Game.Descriptor(), R"({ "Modules": [ { "Name": "vusk" }, { "Name": "vusk" } ] })");
-    const FRunResult Result = Game.Run({});
+    const FRunResult Result = Game.Boot({});
     EXPECT_EQ(Result.ExitCode, 0) << Describe(Result);
     EXPECT_THAT(Result.Err, HasLine("LogInit: Warning: " + Game.Descriptor().string() +
                                     ": Modules[1]: module 'vusk' is listed more than once; it is loaded once"));

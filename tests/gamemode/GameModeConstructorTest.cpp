@@ -2,16 +2,11 @@
 // start-up pass made its default object, and every game mode constructed
 // since copies the result; its HUD class is the module's HUD.
 #include "GameModeTestContent.h"
-#include "object/ClassDefinition.h"
+#include "vuskCharacter.h"
 #include "vuskGameMode.h"
 #include "vuskHUD.h"
-#include "world/EnginePackage.h"
 
 #include <gtest/gtest.h>
-
-ATestContentPawn::ATestContentPawn() = default;
-
-IMPLEMENT_REFLECTED_CLASS(ATestContentPawn, EngineClassPackage, {})
 
 namespace
 {
@@ -38,7 +33,9 @@ std::vector<AvuskGameMode*> GameModes()
 
 TEST(GameModeConstructor, EveryGameModeGetsTheContentsPawnClassAndTheModulesHUD)
 {
-    UClass* const PawnClass = ATestContentPawn::GetOrRegisterClass();
+    UClass* const PawnClass = FindContentCharacterClass();
+    ASSERT_NE(PawnClass, nullptr);
+    EXPECT_TRUE(PawnClass->IsChildOf(AvuskCharacter::GetOrRegisterClass()));
     for (AvuskGameMode* const Mode : GameModes())
     {
         ASSERT_NE(Mode, nullptr);

@@ -164,6 +164,54 @@ TEST_F(GarbageCollectionTest, AnObjectMarkedForDestructionGoesAndReferencesToItA
     EXPECT_EQ(Actor->GetComponents()[0], nullptr);
 }
 
+// What a collection leaves to the purge stays in memory, but nothing finds
+// it: not a weak pointer, a lookup by name, nor a walk of an outer's objects.
+TEST_F(GarbageCollectionTest, APurgeLeftForLaterDestroysInSharesWhatNothingCanFind)
+{
+    UObject* const Outer = NewRooted<UReferenceHolder>();
+    constexpr int32 NumProbes = 10;
+    std::vector<TWeakObjectPtr<UObject>> Weak;
+    for (int32 Index = 0; Index < NumProbes; ++Index)
+    {
+        Weak.push_back(NewObject<UDestructionProbe>(Outer, Index == 0 ? FName(TEXT("Named")) : FName()));
+    }
+    UDestructionProbe::DestroyedAtEachBegin.clear();
+    UDestructionProbe::NumDestroyed = 0;
+
+    CollectGarbage(false);
+#if VUSK_GC_STRESS
+    // The stress build purges every collection at once.
+    EXPECT_FALSE(IsIncrementalPurgePending());
+    EXPECT_EQ(UDestructionProbe::NumDestroyed, NumProbes);
+    return;
+#endif
+    EXPECT_TRUE(IsIncrementalPurgePending());
+    EXPECT_EQ(UDestructionProbe::NumDestroyed, 0);
+    EXPECT_TRUE(std::none_of(Weak.begin(), Weak.end(), [](const auto& Each) { return Each.IsValid(); }));
+    EXPECT_EQ(StaticFindObject(nullptr, Outer, FName(TEXT("Named"))), nullptr);
+    EXPECT_TRUE(GetObjectsWithOuter(Outer).empty());
+    // The name is free again, and stays with the newcomer when the old one goes.
+    UObject* const Newcomer = NewObject<UReferenceHolder>(Outer, FName(TEXT("Named")));
+
+    EXPECT_FALSE(IncrementalPurgeGarbage(6));
+    EXPECT_EQ(UDestructionProbe::DestroyedAtEachBegin.size(), 6u);
+    EXPECT_EQ(UDestructionProbe::NumDestroyed, 0);
+    EXPECT_FALSE(IncrementalPurgeGarbage(6));
+    EXPECT_EQ(UDestructionProbe::NumDestroyed, 2) << "every object is given BeginDestroy before any is destroyed";
+    EXPECT_EQ(
+        std::count(UDestructionProbe::DestroyedAtEachBegin.begin(), UDestructionProbe::DestroyedAtEachBegin.end(), 0),
+        NumProbes);
+
+    // A new collection first finishes the purge.
+    Newcomer->AddToRoot();
+    Roots.push_back(Newcomer);
+    CollectGarbage(false);
+    EXPECT_EQ(UDestructionProbe::NumDestroyed, NumProbes);
+    EXPECT_FALSE(IsIncrementalPurgePending());
+    EXPECT_EQ(StaticFindObject(nullptr, Outer, FName(TEXT("Named"))), Newcomer);
+    EXPECT_TRUE(IncrementalPurgeGarbage());
+}
+
 TEST_F(GarbageCollectionTest, ClassesDefaultObjectsAndTheirSubobjectsStay)
 {
     UObject* const DefaultCharacter = AvuskCharacter::GetOrRegisterClass()->GetDefaultObject(false);
@@ -238,5 +286,47 @@ TEST(ReferenceCollectors, EveryClassCallsTheCallbackOfEachOfItsBasesOnce)
     {
         EXPECT_NE(std::find(Visited.begin(), Visited.end(), Expected), Visited.end()) << Utf8(Expected->GetName());
     }
+}
+} // namespace
+
+namespace
+{
+// An unnamed object's name is its class's with a number; the numbers come
+// round again once their objects are collected, so that a play making
+// objects without end keeps a bounded name table, and no two live objects
+// ever share a name.
+TEST_F(GarbageCollectionTest, UnnamedObjectsReuseTheNamesOfCollectedOnesAndNeverShareOne)
+{
+    std::vector<UReferenceHolder*> Kept;
+    for (int32 Index = 0; Index < 300; ++Index)
+    {
+        Kept.push_back(NewRooted<UReferenceHolder>());
+    }
+    const auto MakeAndDrop = [] {
+        for (int32 Index = 0; Index < 1000; ++Index)
+        {
+            NewObject<UReferenceHolder>();
+        }
+        CollectGarbage();
+    };
+    MakeAndDrop();
+    MakeAndDrop();
+    const int32 NamesBefore = FName::GetNumNames();
+    for (int32 Round = 0; Round < 10; ++Round)
+    {
+        MakeAndDrop();
+    }
+    EXPECT_EQ(FName::GetNumNames(), NamesBefore);
+    std::vector<FName> Names;
+    for (int32 Index = 0; Index < 2000; ++Index)
+    {
+        Names.push_back(NewRooted<UReferenceHolder>()->GetFName());
+    }
+    for (const UReferenceHolder* const Holder : Kept)
+    {
+        Names.push_back(Holder->GetFName());
+    }
+    std::sort(Names.begin(), Names.end());
+    EXPECT_EQ(std::adjacent_find(Names.begin(), Names.end()), Names.end());
 }
 } // namespace

@@ -232,6 +232,24 @@ constexpr const FPropertyDescriptor* HolderProperties[] = {&HeldProperty};
 
 IMPLEMENT_REFLECTED_CLASS(UReferenceHolder, TestClassPackage, {.Properties = HolderProperties})
 
+std::vector<int32> UDestructionProbe::DestroyedAtEachBegin;
+int32 UDestructionProbe::NumDestroyed = 0;
+
+UDestructionProbe::UDestructionProbe() = default;
+
+UDestructionProbe::~UDestructionProbe()
+{
+    ++NumDestroyed;
+}
+
+void UDestructionProbe::BeginDestroy()
+{
+    DestroyedAtEachBegin.push_back(NumDestroyed);
+    UObject::BeginDestroy();
+}
+
+IMPLEMENT_REFLECTED_CLASS(UDestructionProbe, TestClassPackage, {})
+
 // The construction probe: an instance made in the transient package makes
 // one subobject of its own class, which makes none.
 

@@ -94,6 +94,20 @@ public:
     UObject* Unseen = nullptr;
 };
 
+// Counts what the collector does to objects of its class: each BeginDestroy
+// notes how many had been destroyed by then.
+class UDestructionProbe : public UObject
+{
+    DECLARE_REFLECTED_CLASS(UDestructionProbe, UObject)
+public:
+    UDestructionProbe();
+    ~UDestructionProbe() override;
+    void BeginDestroy() override;
+
+    static std::vector<int32> DestroyedAtEachBegin;
+    static int32 NumDestroyed;
+};
+
 // Records what its constructor saw: the current initializer before and
 // after it made its subobject, which records the same for itself.
 class UConstructionProbe : public UObject

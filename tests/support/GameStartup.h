@@ -18,7 +18,7 @@ public:
     void SetUp() override
     {
         FConfigFile File;
-        File.Load(FString(std::string_view(VUSK_SOURCE_DIR "/project/Config/DefaultEngine.ini")));
+        File.Load(FString(std::string_view(VUSK_SOURCE_DIR "/project/Config/Engine.ini")));
         FCollisionProfiles::Get().Load(File);
         FConfigFile InputFile;
         InputFile.Load(FString(std::string_view(VUSK_SOURCE_DIR "/project/Config/Input.ini")));

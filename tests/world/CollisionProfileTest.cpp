@@ -17,7 +17,7 @@ TEST(CollisionProfiles, TheProjectDefinesAProjectileProfileThatBlocksAllButOther
 {
     const VuskTest::FLogCapture Log;
     FConfigFile File;
-    ASSERT_TRUE(File.Load(FString(std::string_view(VUSK_SOURCE_DIR "/project/Config/DefaultEngine.ini"))));
+    ASSERT_TRUE(File.Load(FString(std::string_view(VUSK_SOURCE_DIR "/project/Config/Engine.ini"))));
     FCollisionProfiles Profiles;
     Profiles.Load(File);
     EXPECT_THAT(Log.Texts(ELogVerbosity::Warning), testing::IsEmpty());

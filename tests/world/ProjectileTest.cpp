@@ -103,7 +103,8 @@ TEST(ProjectileBounce, KeepsSixTenthsOfTheNormalSpeedAndLosesOneFifthAlongTheSur
     const FCase Cases[] = {
         {"head-on into a wall", {3000.f, 0.f, 0.f}, {-1.f, 0.f, 0.f}, {-1800.f, 0.f, 0.f}},
         {"glancing off a floor", {1000.f, 0.f, -1000.f}, {0.f, 0.f, 1.f}, {800.f, 0.f, 600.f}},
-        {"already leaving", {100.f, 0.f, 50.f}, {0.f, 0.f, 1.f}, {100.f, 0.f, 50.f}},
+        // Nothing to reflect, but the contact rubs.
+        {"already leaving", {100.f, 0.f, 50.f}, {0.f, 0.f, 1.f}, {80.f, 0.f, 50.f}},
     };
     for (const FCase& Case : Cases)
     {
@@ -150,6 +151,23 @@ TEST_F(ProjectileTest, StopsWhenABounceLeavesLessThanFiveUnitsPerSecond)
         Projectile->Destroy();
         Run(1);
     }
+}
+
+// Under gravity a shot skimming a floor hops lower and lower until the floor
+// holds it: the contact then rubs its speed away and it stops, where it
+// would otherwise hover in place with the speed it had.
+TEST_F(ProjectileTest, ComesToRestOnAFloorUnderGravity)
+{
+    SpawnBox({0.f, 0.f, -50.f}, {5000.f, 5000.f, 50.f}, TEXT("BlockAll"));
+    AActor* const Projectile = World->SpawnActor<AActor>(AvuskProjectile::GetOrRegisterClass(), FVector(0.f, 0.f, 20.f),
+                                                         FRotator::ZeroRotator);
+    UProjectileMovementComponent* const Movement = MovementOf(Projectile);
+    Movement->Velocity = {300.f, 100.f, -50.f};
+    Run(150);
+    ASSERT_FALSE(Projectile->IsActorBeingDestroyed());
+    EXPECT_EQ(Movement->Velocity, FVector::ZeroVector);
+    EXPECT_EQ(Movement->UpdatedComponent, nullptr);
+    EXPECT_NEAR(Projectile->K2_GetActorLocation().Z, 5.f, 0.5f);
 }
 
 TEST_F(ProjectileTest, FallsUnderTheWorldsGravityTimesItsScaleAndNeverPassesMaxSpeed)

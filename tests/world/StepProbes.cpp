@@ -30,6 +30,14 @@ void AStepProbeActor::Tick(float DeltaSeconds)
     Note(GetWorld(), Probe, DeltaSeconds);
 }
 
+ABeginPlayProbe::ABeginPlayProbe() : Probe(NextProbe) {}
+
+void ABeginPlayProbe::BeginPlay()
+{
+    Super::BeginPlay();
+    Note(GetWorld(), Probe, 0.f);
+}
+
 UStepProbeComponent::UStepProbeComponent()
 {
     PrimaryComponentTick.bCanEverTick = true;
@@ -41,4 +49,5 @@ void UStepProbeComponent::TickComponent(float DeltaTime)
 }
 
 IMPLEMENT_REFLECTED_CLASS(AStepProbeActor, EngineClassPackage, {.DescriptorFlags = EngineClassDescriptorFlags})
+IMPLEMENT_REFLECTED_CLASS(ABeginPlayProbe, EngineClassPackage, {.DescriptorFlags = EngineClassDescriptorFlags})
 IMPLEMENT_REFLECTED_CLASS(UStepProbeComponent, EngineClassPackage, {.DescriptorFlags = EngineComponentDescriptorFlags})

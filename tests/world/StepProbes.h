@@ -42,6 +42,20 @@ public:
     FProbeSettings Probe;
 };
 
+// Notes its label when play begins for it, then runs what the test gave it.
+class ABeginPlayProbe : public AActor
+{
+    DECLARE_REFLECTED_CLASS(ABeginPlayProbe, AActor)
+public:
+    // Play may begin inside the spawn, so each probe takes these as it is made.
+    static inline FProbeSettings NextProbe;
+
+    ABeginPlayProbe();
+    void BeginPlay() override;
+
+    FProbeSettings Probe;
+};
+
 class UStepProbeComponent : public UActorComponent
 {
     DECLARE_REFLECTED_CLASS(UStepProbeComponent, UActorComponent)

@@ -69,6 +69,8 @@ TEST_F(WorldStepTest, PhasesRunInOrderAndEachPhasesOwnWorkComesFirst)
     AActor* const Mortal =
         World->SpawnActor<AActor>(AActor::GetOrRegisterClass(), FVector::ZeroVector, FRotator::ZeroRotator);
     Mortal->SetLifeSpan(World->GetStepSeconds());
+    // Read through a weak pointer: the stress build frees it at the end of the step it ends in.
+    const TWeakObjectPtr<AActor> MortalAlive = Mortal;
     std::vector<float> CubeBeforePhysics;
     std::vector<float> CubeAfterPhysics;
     std::vector<bool> MortalBeforeLifeSpans;
@@ -79,7 +81,7 @@ TEST_F(WorldStepTest, PhasesRunInOrderAndEachPhasesOwnWorkComesFirst)
     AActor* const Holder = SpawnProbe("gameplay actor 1", Phase::GameplayTicks);
     AddProbeComponent(Holder, "gameplay component", Phase::GameplayTicks);
     AddProbeComponent(Holder, "life spans component", Phase::LifeSpans, [&] {
-        MortalAfterLifeSpans.push_back(Mortal->IsActorBeingDestroyed());
+        MortalAfterLifeSpans.push_back(!MortalAlive.IsValid());
         MortalListed.push_back(IsListed(Mortal));
     });
     AddProbeComponent(Holder, "movement component", Phase::Movement,
@@ -88,7 +90,7 @@ TEST_F(WorldStepTest, PhasesRunInOrderAndEachPhasesOwnWorkComesFirst)
     AddProbeComponent(Holder, "input component", Phase::Input);
     SpawnProbe("gameplay actor 2", Phase::GameplayTicks);
     AddProbeComponent(Holder, "contacts component", Phase::Contacts,
-                      [&] { MortalBeforeLifeSpans.push_back(Mortal->IsActorBeingDestroyed()); });
+                      [&] { MortalBeforeLifeSpans.push_back(!MortalAlive.IsValid()); });
     AddProbeComponent(Holder, "physics component", Phase::Physics, [&] { CubeAfterPhysics.push_back(CubeHeight()); });
 
     Run(2);
@@ -226,10 +228,12 @@ TEST_F(WorldTest, LifeSpansEndWhenTheirLastSettingRunsOut)
         Actor->SetLifeSpan(0.5f);
         Wave.push_back(Actor);
     }
-    AActor* const Extended = Spawn();
+    // Those that end are watched through weak pointers: the stress build
+    // frees an actor at the end of the step it ends in.
+    const TWeakObjectPtr<AActor> Extended = Spawn();
     Extended->SetLifeSpan(0.5f);
     Extended->SetLifeSpan(1.f);
-    AActor* const Shortened = Spawn();
+    const TWeakObjectPtr<AActor> Shortened = Spawn();
     Shortened->SetLifeSpan(1.f);
     Shortened->SetLifeSpan(0.25f);
     AActor* const Forever = Spawn();
@@ -248,16 +252,16 @@ TEST_F(WorldTest, LifeSpansEndWhenTheirLastSettingRunsOut)
     };
 
     Run(13);
-    EXPECT_FALSE(Shortened->IsActorBeingDestroyed());
+    EXPECT_TRUE(Shortened.IsValid());
     Run(1);
-    EXPECT_TRUE(Shortened->IsActorBeingDestroyed()) << "a quarter of a second is 15 steps";
+    EXPECT_FALSE(Shortened.IsValid()) << "a quarter of a second is 15 steps";
     Run(14);
     EXPECT_EQ(NumAlive(), 200);
     Run(1);
     EXPECT_EQ(NumAlive(), 0) << "the whole wave ends in its 30th step";
     EXPECT_EQ(World->GetActors().size(), 3u);
     Run(30);
-    EXPECT_TRUE(Extended->IsActorBeingDestroyed());
+    EXPECT_FALSE(Extended.IsValid());
     Run(60);
     EXPECT_FALSE(Forever->IsActorBeingDestroyed());
     EXPECT_TRUE(Newcomer.IsValid());

@@ -1,4 +1,5 @@
 #include "support/WorldTest.h"
+#include "StepProbes.h"
 
 #include "vuskProjectile.h"
 #include "world/PrimitiveComponent.h"
@@ -6,6 +7,8 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -64,6 +67,44 @@ TEST_F(WorldTest, SpawnCollisionHandlingFreeAdjustedAndRefused)
     AActor* const Owned = World->SpawnActor<AActor>(AActor::GetOrRegisterClass(), Free, FRotator::ZeroRotator, Named);
     EXPECT_EQ(Owned->GetOwner(), Block);
     EXPECT_EQ(Owned->GetInstigator(), Plain);
+}
+
+// The order of begin play a level start relies on.
+TEST_F(WorldTest, AWorldHoldingPlayBackBeginsItOnceForEachActorInSpawnOrder)
+{
+    std::vector<FProbeTick> Begun;
+    const auto Spawn = [this, &Begun](const std::string& Label, std::function<void()> OnBegin = {}) {
+        ABeginPlayProbe::NextProbe = {Label, &Begun, std::move(OnBegin)};
+        auto* const Probe = World->SpawnActor<ABeginPlayProbe>(ABeginPlayProbe::GetOrRegisterClass(),
+                                                               FVector::ZeroVector, FRotator::ZeroRotator);
+        ABeginPlayProbe::NextProbe = {};
+        return Probe;
+    };
+    const auto Labels = [&Begun] {
+        std::vector<std::string> Result;
+        for (const FProbeTick& Entry : Begun)
+        {
+            Result.push_back(Entry.Label);
+        }
+        return Result;
+    };
+
+    World->HoldBeginPlay();
+    ABeginPlayProbe* const First = Spawn("first", [&] { Spawn("spawned by first"); });
+    Spawn("destroyed before")->Destroy();
+    ABeginPlayProbe* const Second = Spawn("second");
+    EXPECT_TRUE(Begun.empty()) << "held back";
+    EXPECT_FALSE(First->HasActorBegunPlay());
+
+    World->BeginPlay();
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"first", "spawned by first", "second"}));
+    EXPECT_TRUE(World->HasBegunPlay());
+    EXPECT_TRUE(Second->HasActorBegunPlay());
+
+    World->BeginPlay();
+    Spawn("after");
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"first", "spawned by first", "second", "after"}))
+        << "once each; a later spawn begins play as it is made";
 }
 
 TEST_F(WorldTest, TheHitBindingIsRefusedSilentlyWithoutItsFunction)

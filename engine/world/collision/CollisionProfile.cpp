@@ -1,7 +1,6 @@
 #include "world/collision/CollisionProfile.h"
 
 #include "core/Config.h"
-#include "core/Paths.h"
 
 #include <algorithm>
 
@@ -300,7 +299,7 @@ bool FCollisionProfiles::ReadCustomResponses(const FConfigStruct& Entry, const F
 void FCollisionProfiles::LoadProjectConfig()
 {
     FConfigFile File;
-    const FString Path = FPaths::ConvertRelativePathToFull(FPaths::ProjectConfigDir() + TEXT("DefaultEngine.ini"));
+    const FString Path = GetProjectEngineConfigPath();
     File.Load(Path);
     if (!File.WasFound())
     {

@@ -40,7 +40,7 @@ public:
     // logged with the file and its line and left out; the rest still load.
     // A later profile of the same name replaces the earlier one.
     void Load(const FConfigFile& File);
-    // The project's DefaultEngine.ini; a missing file leaves no profiles.
+    // The project's engine settings; a missing file leaves no profiles.
     void LoadProjectConfig();
     void Reset();
 

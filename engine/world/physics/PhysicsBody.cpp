@@ -110,6 +110,16 @@ void FPhysicsBody::RemoveFromWorld()
     Place = EPlace::None;
 }
 
+void FPhysicsBody::PrefetchForMove() const
+{
+    // Its transforms, shape and flags lie in the first few lines.
+    FMemory::Prefetch(Native.get(), 5 * 64);
+    if (Place == EPlace::QueryOnlyList)
+    {
+        Scene->Native->QueryOnly.PrefetchEntry(QueryOnlySlot);
+    }
+}
+
 FTransform FPhysicsBody::GetTransform() const
 {
     return ToEngineTransform(Native->getWorldTransform());

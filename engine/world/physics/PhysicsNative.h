@@ -2,6 +2,7 @@
 
 // Bullet's side of the scene, shared by the scene's units and nobody else.
 
+#include "core/Memory.h"
 #include "world/physics/BulletUnits.h"
 #include "world/physics/PhysicsScene.h"
 
@@ -172,6 +173,7 @@ public:
     void Add(FPhysicsBody& Body, const FFilterBits& Bits);
     void Remove(FPhysicsBody& Body);
     void UpdateBounds(const FPhysicsBody& Body);
+    void PrefetchEntry(int32 Slot) const { FMemory::Prefetch(Entries.data() + Slot, sizeof(FEntry)); }
 
     bool MayBlock(const FQueryFilter& Filter) const { return (Filter.Blocked & AnsweringObjectTypes) != 0; }
 

@@ -81,6 +81,10 @@ public:
     uint32 GetId() const { return Id; }
     FPhysicsScene* GetScene() const { return Scene; }
 
+    // Asks for what a move of the body reads and writes: the Bullet body
+    // and, for a query-only body, its entry in the scene's list.
+    void PrefetchForMove() const;
+
     // The Bullet body, for code that speaks to Bullet directly.
     btRigidBody* GetNativeBody() const { return Native.get(); }
 
