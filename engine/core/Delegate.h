@@ -47,6 +47,16 @@ class IBaseDelegateInstance<RetType(ParamTypes...)> : public IDelegateInstance
 {
 public:
     virtual RetType Execute(ParamTypes... Params) const = 0;
+    // Asks IsSafeToExecute and only then calls Execute, each as it would be
+    // called alone. A kind that knows its own answers overrides this, so that
+    // the caller pays for one virtual call, not two.
+    virtual void Dispatch(ParamTypes... Params) const
+    {
+        if (IsSafeToExecute())
+        {
+            Execute(std::forward<ParamTypes>(Params)...);
+        }
+    }
     // Copies this instance, handle included, into storage of GetSize() bytes.
     virtual IBaseDelegateInstance* CopyInto(void* Storage) const = 0;
     virtual SIZE_T GetSize() const = 0;
@@ -159,6 +169,15 @@ public:
     const FInstance* GetDelegateInstance() const { return Instance; }
 
     RetType Execute(ParamTypes... Params) const { return Instance->Execute(std::forward<ParamTypes>(Params)...); }
+
+    // Executes the instance only once it has said it is safe to.
+    void Dispatch(ParamTypes... Params) const
+    {
+        if (Instance)
+        {
+            Instance->Dispatch(std::forward<ParamTypes>(Params)...);
+        }
+    }
 
     bool ExecuteIfBound(ParamTypes... Params) const requires std::is_void_v<RetType>
     {
