@@ -67,6 +67,20 @@ public:
     }
     FUObjectItem* ObjectToItem(const UObject* Object);
 
+    // The object in the slot while the slot still holds the one given that
+    // serial number and it is not going; null otherwise. An empty slot reads
+    // serial number 0 and no object.
+    UObject* FindLive(int32 Index, int32 SerialNumber) const
+    {
+        const uint32 Slot = static_cast<uint32>(Index);
+        if (Slot >= static_cast<uint32>(NumSlots.load(std::memory_order_acquire)))
+        {
+            return nullptr;
+        }
+        const FUObjectItem& Item = Chunks[Slot >> ChunkShift][Slot & ChunkMask];
+        return Item.SerialNumber == SerialNumber && !Item.IsGoing() ? Item.Object : nullptr;
+    }
+
     int32 GetNumSlots() const { return NumSlots.load(std::memory_order_acquire); }
     int32 GetNumLive() const { return NumLive; }
 
