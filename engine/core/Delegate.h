@@ -48,15 +48,8 @@ class IBaseDelegateInstance<RetType(ParamTypes...)> : public IDelegateInstance
 public:
     virtual RetType Execute(ParamTypes... Params) const = 0;
     // Asks IsSafeToExecute and only then calls Execute, each as it would be
-    // called alone. A kind that knows its own answers overrides this, so that
-    // the caller pays for one virtual call, not two.
-    virtual void Dispatch(ParamTypes... Params) const
-    {
-        if (IsSafeToExecute())
-        {
-            Execute(std::forward<ParamTypes>(Params)...);
-        }
-    }
+    // called alone: one virtual call for the caller, not two.
+    virtual void Dispatch(ParamTypes... Params) const = 0;
     // Copies this instance, handle included, into storage of GetSize() bytes.
     virtual IBaseDelegateInstance* CopyInto(void* Storage) const = 0;
     virtual SIZE_T GetSize() const = 0;
@@ -87,6 +80,7 @@ public:
     {
         return (UserObject->*MethodPtr)(std::forward<ParamTypes>(Params)...);
     }
+    void Dispatch(ParamTypes... Params) const override { Execute(std::forward<ParamTypes>(Params)...); }
     IBaseDelegateInstance<RetType(ParamTypes...)>* CopyInto(void* Storage) const override
     {
         return new (Storage) TBaseRawMethodDelegateInstance(*this);
