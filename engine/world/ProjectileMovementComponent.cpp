@@ -96,8 +96,11 @@ void UProjectileMovementComponent::PrefetchForTick(int32 Stage) const
 {
     if (Stage == 0)
     {
-        FMemory::Prefetch(GetOwner(), sizeof(AActor));
-        FMemory::Prefetch(UpdatedComponent, sizeof(UPrimitiveComponent));
+        // The owner's destruction mark lies in its first line; a move of the
+        // updated component reads its transform and its body, which come
+        // right after it.
+        FMemory::Prefetch(GetOwner(), 64);
+        FMemory::Prefetch(UpdatedComponent, sizeof(USceneComponent) + sizeof(void*));
     }
     else if (const auto* const Primitive = Cast<UPrimitiveComponent>(UpdatedComponent))
     {

@@ -255,7 +255,8 @@ void UWorld::RemoveDestroyedActors()
     {
         if (Index + FetchAhead < NumActors)
         {
-            FMemory::Prefetch(Actors[Index + FetchAhead], sizeof(AActor));
+            // Its destruction mark lies in its first line.
+            FMemory::Prefetch(Actors[Index + FetchAhead]);
         }
         AActor* const Actor = Actors[Index];
         if (Actor && !Actor->IsActorBeingDestroyed())
