@@ -23,6 +23,7 @@
 #include "../tests/support/vuskCharacterTestAccess.h"
 #include "BenchMain.h"
 #include "BenchProject.h"
+#include "PlainBulletScene.h"
 #include "core/Config.h"
 #include "core/Math.h"
 #include "gameplay/Character.h"
@@ -126,24 +127,17 @@ void RunSteps(benchmark::State& State)
 // ---------------------------------------------------------------------------
 // The floor: Bullet alone, in metres.
 
-btVector3 Metres(const FVector& Centimetres)
-{
-    return {Centimetres.X * 0.01f, Centimetres.Y * 0.01f, Centimetres.Z * 0.01f};
-}
+using VuskBench::Metres;
+using VuskBench::SolidGroup;
 
-constexpr int SolidGroup = 1 << 6;
-
-class FPlainRoom
+class FPlainRoom : public VuskBench::FPlainBulletScene
 {
 public:
-    FPlainRoom()
+    FPlainRoom() : FPlainBulletScene(-980.f, CubeHalfSize)
     {
-        World.setGravity(btVector3(0.f, 0.f, -9.8f));
-        World.setForceUpdateAllAabbs(false);
-        Broadphase.m_deferedcollide = true;
         for (const FWall& Wall : RoomBlocks())
         {
-            AddWall(Wall);
+            AddStaticBox(Wall.Centre, Wall.HalfExtent);
         }
         for (int Index = 0; Index < NumCubes; ++Index)
         {
@@ -156,13 +150,7 @@ public:
         AddCapsule();
     }
 
-    ~FPlainRoom()
-    {
-        for (int Index = World.getNumCollisionObjects() - 1; Index >= 0; --Index)
-        {
-            World.removeCollisionObject(World.getCollisionObjectArray()[Index]);
-        }
-    }
+    ~FPlainRoom() { RemoveAllObjects(); }
 
     void Step()
     {
@@ -206,35 +194,6 @@ private:
         return From + (To - From) * Time;
     }
 
-    void AddWall(const FWall& Wall)
-    {
-        auto Shape = std::make_unique<btBoxShape>(Metres(Wall.HalfExtent));
-        Shape->setMargin(0.04f);
-        btRigidBody::btRigidBodyConstructionInfo Info(0.f, nullptr, Shape.get());
-        Info.m_startWorldTransform.setOrigin(Metres(Wall.Centre));
-        auto Body = std::make_unique<btRigidBody>(Info);
-        World.addRigidBody(Body.get(), SolidGroup, SolidGroup);
-        Shapes.push_back(std::move(Shape));
-        Bodies.push_back(std::move(Body));
-    }
-
-    void AddCube(const FVector& Centre)
-    {
-        const float MassKg = 8.f * CubeHalfSize * CubeHalfSize * CubeHalfSize * 0.001f;
-        btVector3 Inertia;
-        CubeShape.calculateLocalInertia(MassKg, Inertia);
-        btRigidBody::btRigidBodyConstructionInfo Info(MassKg, nullptr, &CubeShape, Inertia);
-        Info.m_startWorldTransform.setOrigin(Metres(Centre));
-        Info.m_friction = 0.7f;
-        Info.m_restitution = 0.3f;
-        Info.m_linearDamping = 0.01f;
-        Info.m_linearSleepingThreshold = 0.05f;
-        Info.m_angularSleepingThreshold = 0.1f;
-        auto Body = std::make_unique<btRigidBody>(Info);
-        World.addRigidBody(Body.get(), SolidGroup, SolidGroup);
-        Bodies.push_back(std::move(Body));
-    }
-
     void AddCapsule()
     {
         btRigidBody::btRigidBodyConstructionInfo Info(0.f, nullptr, &CapsuleShape);
@@ -245,15 +204,7 @@ private:
         Capsule->forceActivationState(DISABLE_DEACTIVATION);
     }
 
-    btDefaultCollisionConfiguration Configuration;
-    btCollisionDispatcher Dispatcher{&Configuration};
-    btDbvtBroadphase Broadphase;
-    btSequentialImpulseConstraintSolver Solver;
-    btDiscreteDynamicsWorld World{&Dispatcher, &Broadphase, &Solver, &Configuration};
-    btBoxShape CubeShape{Metres({CubeHalfSize, CubeHalfSize, CubeHalfSize})};
     btCapsuleShapeZ CapsuleShape{CapsuleRadius * 0.01f, 2.f * (CapsuleHalfHeight - CapsuleRadius) * 0.01f};
-    std::vector<std::unique_ptr<btCollisionShape>> Shapes;
-    std::vector<std::unique_ptr<btRigidBody>> Bodies;
     std::unique_ptr<btRigidBody> Capsule;
     int Steps = 0;
     double Distance = 0.0;

@@ -17,6 +17,7 @@
 
 #include "BenchMain.h"
 #include "BenchProject.h"
+#include "PlainBulletScene.h"
 #include "core/Math.h"
 #include "object/GarbageCollection.h"
 #include "object/Registration.h"
@@ -133,33 +134,26 @@ void RunSteps(benchmark::State& State)
 // ---------------------------------------------------------------------------
 // The floor: Bullet alone, in metres.
 
-btVector3 Metres(const FVector& Centimetres)
-{
-    return {Centimetres.X * 0.01f, Centimetres.Y * 0.01f, Centimetres.Z * 0.01f};
-}
+using VuskBench::Metres;
+using VuskBench::SolidGroup;
 
-constexpr int SolidGroup = 1 << 6;
-
-class FPlainRoom
+class FPlainRoom : public VuskBench::FPlainBulletScene
 {
 public:
-    explicit FPlainRoom(int NumProjectiles)
+    explicit FPlainRoom(int NumProjectiles) : FPlainBulletScene(GravityZ, CubeHalfSize)
     {
-        World.setGravity(btVector3(0.f, 0.f, GravityZ * 0.01f));
-        World.setForceUpdateAllAabbs(false);
-        // Pairs are found once per step rather than at every move.
-        Broadphase.m_deferedcollide = true;
         const float Span = RoomHalfWidth + 2.f * WallHalfThickness;
-        AddWall({0.f, 0.f, -WallHalfThickness}, {Span, Span, WallHalfThickness});
-        AddWall({0.f, 0.f, RoomHeight + WallHalfThickness}, {Span, Span, WallHalfThickness});
-        AddWall({RoomHalfWidth + WallHalfThickness, 0.f, RoomHeight / 2.f},
-                {WallHalfThickness, Span, RoomHeight / 2.f});
-        AddWall({-RoomHalfWidth - WallHalfThickness, 0.f, RoomHeight / 2.f},
-                {WallHalfThickness, Span, RoomHeight / 2.f});
-        AddWall({0.f, RoomHalfWidth + WallHalfThickness, RoomHeight / 2.f},
-                {Span, WallHalfThickness, RoomHeight / 2.f});
-        AddWall({0.f, -RoomHalfWidth - WallHalfThickness, RoomHeight / 2.f},
-                {Span, WallHalfThickness, RoomHeight / 2.f});
+        AddStaticBox({0.f, 0.f, -WallHalfThickness}, {Span, Span, WallHalfThickness}, WallFriction, WallRestitution);
+        AddStaticBox({0.f, 0.f, RoomHeight + WallHalfThickness}, {Span, Span, WallHalfThickness}, WallFriction,
+                     WallRestitution);
+        AddStaticBox({RoomHalfWidth + WallHalfThickness, 0.f, RoomHeight / 2.f},
+                     {WallHalfThickness, Span, RoomHeight / 2.f}, WallFriction, WallRestitution);
+        AddStaticBox({-RoomHalfWidth - WallHalfThickness, 0.f, RoomHeight / 2.f},
+                     {WallHalfThickness, Span, RoomHeight / 2.f}, WallFriction, WallRestitution);
+        AddStaticBox({0.f, RoomHalfWidth + WallHalfThickness, RoomHeight / 2.f},
+                     {Span, WallHalfThickness, RoomHeight / 2.f}, WallFriction, WallRestitution);
+        AddStaticBox({0.f, -RoomHalfWidth - WallHalfThickness, RoomHeight / 2.f},
+                     {Span, WallHalfThickness, RoomHeight / 2.f}, WallFriction, WallRestitution);
         const float FirstCube = -CubeSpacing * (CubesPerRow - 1) / 2.f;
         for (int Row = 0; Row < CubesPerRow; ++Row)
         {
@@ -182,13 +176,7 @@ public:
         }
     }
 
-    ~FPlainRoom()
-    {
-        for (int Index = World.getNumCollisionObjects() - 1; Index >= 0; --Index)
-        {
-            World.removeCollisionObject(World.getCollisionObjectArray()[Index]);
-        }
-    }
+    ~FPlainRoom() { RemoveAllObjects(); }
 
     void Step()
     {
@@ -279,36 +267,6 @@ private:
         btCollisionWorld::ClosestConvexResultCallback Result;
     };
 
-    void AddWall(const FVector& Centre, const FVector& HalfExtent)
-    {
-        auto Shape = std::make_unique<btBoxShape>(Metres(HalfExtent));
-        btRigidBody::btRigidBodyConstructionInfo Info(0.f, nullptr, Shape.get());
-        Info.m_startWorldTransform.setOrigin(Metres(Centre));
-        Info.m_friction = WallFriction;
-        Info.m_restitution = WallRestitution;
-        auto Body = std::make_unique<btRigidBody>(Info);
-        World.addRigidBody(Body.get(), SolidGroup, SolidGroup);
-        Shapes.push_back(std::move(Shape));
-        Bodies.push_back(std::move(Body));
-    }
-
-    void AddCube(const FVector& Centre)
-    {
-        const float MassKg = 8.f * CubeHalfSize * CubeHalfSize * CubeHalfSize * 0.001f;
-        btVector3 Inertia;
-        CubeShape.calculateLocalInertia(MassKg, Inertia);
-        btRigidBody::btRigidBodyConstructionInfo Info(MassKg, nullptr, &CubeShape, Inertia);
-        Info.m_startWorldTransform.setOrigin(Metres(Centre));
-        Info.m_friction = 0.7f;
-        Info.m_restitution = 0.3f;
-        Info.m_linearDamping = 0.01f;
-        Info.m_linearSleepingThreshold = 0.05f;
-        Info.m_angularSleepingThreshold = 0.1f;
-        auto Body = std::make_unique<btRigidBody>(Info);
-        World.addRigidBody(Body.get(), SolidGroup, SolidGroup);
-        Bodies.push_back(std::move(Body));
-    }
-
     void Spawn(FProjectile& Projectile)
     {
         const FSpawnPoint Point = Spawns.Next();
@@ -384,15 +342,7 @@ private:
         return true;
     }
 
-    btDefaultCollisionConfiguration Configuration;
-    btCollisionDispatcher Dispatcher{&Configuration};
-    btDbvtBroadphase Broadphase;
-    btSequentialImpulseConstraintSolver Solver;
-    btDiscreteDynamicsWorld World{&Dispatcher, &Broadphase, &Solver, &Configuration};
-    btBoxShape CubeShape{Metres({CubeHalfSize, CubeHalfSize, CubeHalfSize})};
     btSphereShape ProjectileShape{ProjectileRadius * 0.01f};
-    std::vector<std::unique_ptr<btCollisionShape>> Shapes;
-    std::vector<std::unique_ptr<btRigidBody>> Bodies;
     std::vector<FProjectile> Projectiles;
     // The projectiles take no part in the solver's step and stay out of its
     // broadphase: as the engine keeps its query-only bodies, a flat list of

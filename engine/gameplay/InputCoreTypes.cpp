@@ -1,6 +1,6 @@
 #include "gameplay/InputCoreTypes.h"
 
-#include <unordered_map>
+#include <vector>
 
 // clang-format off
 const FKey EKeys::A{FName("A")}, EKeys::B{FName("B")}, EKeys::C{FName("C")}, EKeys::D{FName("D")},
@@ -150,18 +150,19 @@ const FKeyEntry KeyTable[] = {
     {&EKeys::MotionController_Right_Thumbstick_Y, Axis},
 };
 
-// Made on first use: the keys themselves are made by static initialisers.
-const std::unordered_map<FName, int32>& GetIndexByName()
+[[gnu::noinline]] std::vector<int16> MakeIndexByNameIndex()
 {
-    static const std::unordered_map<FName, int32> IndexByName = [] {
-        std::unordered_map<FName, int32> Result;
-        for (int32 Index = 0; Index < static_cast<int32>(std::size(KeyTable)); ++Index)
+    std::vector<int16> Result;
+    for (int16 Index = 0; Index < static_cast<int16>(std::size(KeyTable)); ++Index)
+    {
+        const uint32 NameIndex = KeyTable[Index].Key->GetFName().GetIndex();
+        if (NameIndex >= Result.size())
         {
-            Result.emplace(KeyTable[Index].Key->GetFName(), Index);
+            Result.resize(NameIndex + 1, -1);
         }
-        return Result;
-    }();
-    return IndexByName;
+        Result[NameIndex] = Index;
+    }
+    return Result;
 }
 
 uint8 GetFlags(const FKey& Key)
@@ -202,13 +203,21 @@ int32 EKeys::GetNumKeys()
     return static_cast<int32>(std::size(KeyTable));
 }
 
+const FKey& EKeys::GetKeyAt(int32 KeyIndex)
+{
+    return *KeyTable[KeyIndex].Key;
+}
+
+// Made on first use: the keys themselves are made by static initialisers.
+const std::vector<int16>& EKeys::GetKeyIndicesByName()
+{
+    static const std::vector<int16> IndexByNameIndex = MakeIndexByNameIndex();
+    return IndexByNameIndex;
+}
+
 int32 EKeys::GetKeyIndex(const FKey& Key)
 {
-    if (Key.GetFName().IsNone())
-    {
-        return -1;
-    }
-    const std::unordered_map<FName, int32>& IndexByName = GetIndexByName();
-    const auto Found = IndexByName.find(Key.GetFName());
-    return Found == IndexByName.end() ? -1 : Found->second;
+    const std::vector<int16>& IndexByNameIndex = GetKeyIndicesByName();
+    const uint32 NameIndex = Key.GetFName().GetIndex();
+    return NameIndex < IndexByNameIndex.size() ? IndexByNameIndex[NameIndex] : -1;
 }

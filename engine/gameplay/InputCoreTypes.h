@@ -2,6 +2,8 @@
 
 #include "core/Name.h"
 
+#include <vector>
+
 // What happened to a key or a touch. The values are the engine's.
 enum EInputEvent : uint8
 {
@@ -110,4 +112,10 @@ struct EKeys
     static int32 GetNumKeys();
     // -1 for a key the engine does not know.
     static int32 GetKeyIndex(const FKey& Key);
+    // Each key's index by the index of its name's entry in the name table,
+    // -1 where no key has that name: for callers that look a key up for
+    // every event and keep the table at hand.
+    static const std::vector<int16>& GetKeyIndicesByName();
+    // The key whose index that is, from 0 to GetNumKeys() - 1.
+    static const FKey& GetKeyAt(int32 KeyIndex);
 };

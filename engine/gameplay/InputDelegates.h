@@ -97,6 +97,36 @@ void FillNativeSlot(TSharedPtr<TSignature>& Slot, UserClass* Object, TMethod Met
     *Holder = Temporary;
     Slot = Holder;
 }
+
+template <typename RetType, typename... ParamTypes>
+bool IsSafeToExecute(const TDelegate<RetType(ParamTypes...)>& Delegate)
+{
+    return Delegate.IsBound();
+}
+
+template <class TDynamicSignature>
+bool IsSafeToExecute(const TDynamicSignature& Delegate)
+{
+    return Delegate.IsSafeToExecute();
+}
+
+// The input system's call of a slot: the delegate is asked whether it is
+// safe to execute, and only then executed. The holder is held for the call,
+// so a target that changes or clears its component's lists cannot free the
+// delegate that is running.
+template <class TSignature, typename... ParamTypes>
+inline void DispatchSlot(const TSharedPtr<TSignature>& Slot, ParamTypes... Params)
+{
+    if (!Slot)
+    {
+        return;
+    }
+    const TSharedPtr<TSignature> Held = Slot;
+    if (IsSafeToExecute(*Held))
+    {
+        Held->Execute(Params...);
+    }
+}
 } // namespace Engine::Detail
 
 // An action binding's handler: the plain native slot (a target without
@@ -140,6 +170,18 @@ public:
     bool IsBound() const;
     // Calls the bound target; the caller has asked IsBound first.
     void Execute(FKey Key) const;
+    // The input system's call: the bound slot's delegate is executed when
+    // it says it is safe to.
+    void Dispatch(FKey Key) const
+    {
+        switch (BoundDelegateType)
+        {
+        case EBoundDelegate::Delegate: Engine::Detail::DispatchSlot(FuncDelegate); break;
+        case EBoundDelegate::DelegateWithKey: Engine::Detail::DispatchSlot(FuncDelegateWithKey, Key); break;
+        case EBoundDelegate::DynamicDelegate: Engine::Detail::DispatchSlot(FuncDynDelegate); break;
+        case EBoundDelegate::Unbound: break;
+        }
+    }
 
     EBoundDelegate GetBoundDelegateType() const { return BoundDelegateType; }
     // The handle of the bound native delegate; none for content's form.
@@ -213,6 +255,21 @@ public:
         else if (FuncDynDelegate)
         {
             FuncDynDelegate->Execute(Params...);
+        }
+    }
+
+    // The input system's call: the delegate held is executed when it says
+    // it is safe to.
+    template <typename... ParamTypes>
+    void Dispatch(ParamTypes... Params) const
+    {
+        if (FuncDelegate)
+        {
+            Engine::Detail::DispatchSlot(FuncDelegate, Params...);
+        }
+        else
+        {
+            Engine::Detail::DispatchSlot(FuncDynDelegate, Params...);
         }
     }
 

@@ -32,8 +32,13 @@ bool IsLive(const UInputComponent* Component)
 } // namespace
 
 UPlayerInput::UPlayerInput()
-    : KeyStates(static_cast<size_t>(EKeys::GetNumKeys())), ConsumedKeys(static_cast<size_t>(EKeys::GetNumKeys()))
+    : KeyIndicesByName(&EKeys::GetKeyIndicesByName()), KeyStates(static_cast<size_t>(EKeys::GetNumKeys())),
+      ConsumedKeys(static_cast<size_t>(EKeys::GetNumKeys()))
 {
+    for (int32 KeyIndex = 0; KeyIndex < EKeys::GetNumKeys(); ++KeyIndex)
+    {
+        KeyStates[static_cast<size_t>(KeyIndex)].bAxis = EKeys::GetKeyAt(KeyIndex).IsAxis();
+    }
     PendingEvents.reserve(ReservedEventsPerStep);
     StepEvents.reserve(ReservedEventsPerStep);
     ForceRebuildingKeyMaps(true);
@@ -47,16 +52,18 @@ void UPlayerInput::ForceRebuildingKeyMaps(bool bRestoreDefaults)
         ActionMappings = Settings->ActionMappings;
         AxisMappings = Settings->AxisMappings;
     }
-    KeyActions.clear();
+    ActionNamesByKey.assign(static_cast<size_t>(EKeys::GetNumKeys()), {});
     for (const FInputActionKeyMapping& Mapping : ActionMappings)
     {
         const int32 KeyIndex = EKeys::GetKeyIndex(Mapping.Key);
         if (KeyIndex >= 0 && !Mapping.Key.IsAxis())
         {
-            KeyActions.push_back({KeyIndex, Mapping.ActionName});
+            ActionNamesByKey[static_cast<size_t>(KeyIndex)].push_back(Mapping.ActionName);
         }
     }
+    ResolvedAxes.clear();
     AxisKeys.clear();
+    AxesByKey.assign(static_cast<size_t>(EKeys::GetNumKeys()), {});
     for (const FInputAxisKeyMapping& Mapping : AxisMappings)
     {
         const int32 KeyIndex = EKeys::GetKeyIndex(Mapping.Key);
@@ -71,22 +78,42 @@ void UPlayerInput::ForceRebuildingKeyMaps(bool bRestoreDefaults)
             Found = AxisKeys.insert(AxisKeys.end(), FAxisKeys{Mapping.AxisName, {}});
         }
         Found->Keys.push_back({KeyIndex, Mapping.Scale});
+        AxesByKey[static_cast<size_t>(KeyIndex)].push_back(static_cast<uint32>(Found - AxisKeys.begin()));
     }
+}
+
+void UPlayerInput::MarkAxesStale(int32 KeyIndex)
+{
+    for (const uint32 Axis : AxesByKey[static_cast<size_t>(KeyIndex)])
+    {
+        AxisKeys[Axis].bSumStale = true;
+    }
+}
+
+inline int32 UPlayerInput::FindKeyIndex(const FKey& Key) const
+{
+    const uint32 NameIndex = Key.GetFName().GetIndex();
+    return NameIndex < KeyIndicesByName->size() ? (*KeyIndicesByName)[NameIndex] : -1;
 }
 
 bool UPlayerInput::InputKey(const FKey& Key, EInputEvent Event)
 {
-    const int32 KeyIndex = EKeys::GetKeyIndex(Key);
-    if (KeyIndex < 0 || Key.IsAxis() || (Event != IE_Pressed && Event != IE_Released))
+    const int32 KeyIndex = FindKeyIndex(Key);
+    if (KeyIndex < 0 || (Event != IE_Pressed && Event != IE_Released))
     {
         return false;
     }
     FKeyState& State = KeyStates[static_cast<size_t>(KeyIndex)];
+    if (State.bAxis)
+    {
+        return false;
+    }
     const bool bDown = Event == IE_Pressed;
     if (State.bDown != bDown)
     {
         State.bDown = bDown;
         State.Value = bDown ? 1.f : 0.f;
+        MarkAxesStale(KeyIndex);
         PendingEvents.push_back({false, Event, Key, KeyIndex, ETouchIndex::Touch1, FVector::ZeroVector});
     }
     return true;
@@ -94,12 +121,13 @@ bool UPlayerInput::InputKey(const FKey& Key, EInputEvent Event)
 
 bool UPlayerInput::InputAxis(const FKey& Key, float Value)
 {
-    const int32 KeyIndex = EKeys::GetKeyIndex(Key);
-    if (KeyIndex < 0 || !Key.IsAxis())
+    const int32 KeyIndex = FindKeyIndex(Key);
+    if (KeyIndex < 0 || !KeyStates[static_cast<size_t>(KeyIndex)].bAxis)
     {
         return false;
     }
     KeyStates[static_cast<size_t>(KeyIndex)].Value = Value;
+    MarkAxesStale(KeyIndex);
     return true;
 }
 
@@ -114,29 +142,20 @@ void UPlayerInput::InputTouch(ETouchIndex::Type FingerIndex, ETouchType::Type Ty
 
 bool UPlayerInput::IsPressed(const FKey& Key) const
 {
-    const int32 KeyIndex = EKeys::GetKeyIndex(Key);
+    const int32 KeyIndex = FindKeyIndex(Key);
     return KeyIndex >= 0 && KeyStates[static_cast<size_t>(KeyIndex)].bDown;
 }
 
 float UPlayerInput::GetKeyValue(const FKey& Key) const
 {
-    const int32 KeyIndex = EKeys::GetKeyIndex(Key);
+    const int32 KeyIndex = FindKeyIndex(Key);
     return KeyIndex >= 0 ? KeyStates[static_cast<size_t>(KeyIndex)].Value : 0.f;
 }
 
-void UPlayerInput::ProcessInputStack(std::span<UInputComponent* const> InputStack)
-{
-    // Events that the handlers cause land in PendingEvents for the next step.
-    std::swap(PendingEvents, StepEvents);
-    for (const FQueuedEvent& Event : StepEvents)
-    {
-        DispatchEvent(Event, InputStack);
-    }
-    StepEvents.clear();
-    DispatchAxes(InputStack);
-}
-
-void UPlayerInput::DispatchEvent(const FQueuedEvent& Event, std::span<UInputComponent* const> InputStack)
+// Inside the step's loop over the events: as a call of its own, each event
+// paid for a frame of six saved registers.
+[[gnu::always_inline]] inline void UPlayerInput::DispatchEvent(const FQueuedEvent& Event,
+                                                               std::span<UInputComponent* const> InputStack)
 {
     for (UInputComponent* const Component : InputStack)
     {
@@ -153,11 +172,24 @@ void UPlayerInput::DispatchEvent(const FQueuedEvent& Event, std::span<UInputComp
     }
 }
 
-bool UPlayerInput::IsActionMappedToKey(FName ActionName, int32 KeyIndex) const
+void UPlayerInput::ProcessInputStack(std::span<UInputComponent* const> InputStack)
 {
-    for (const FKeyAction& Entry : KeyActions)
+    // Events that the handlers cause land in PendingEvents for the next step.
+    std::swap(PendingEvents, StepEvents);
+    for (const FQueuedEvent& Event : StepEvents)
     {
-        if (Entry.KeyIndex == KeyIndex && Entry.ActionName == ActionName)
+        DispatchEvent(Event, InputStack);
+    }
+    StepEvents.clear();
+    DispatchAxes(InputStack);
+}
+
+// Read afresh for each binding: a handler may rebuild the key maps.
+inline bool UPlayerInput::IsActionMappedToKey(FName ActionName, int32 KeyIndex) const
+{
+    for (const FName Mapped : ActionNamesByKey[static_cast<size_t>(KeyIndex)])
+    {
+        if (Mapped == ActionName)
         {
             return true;
         }
@@ -165,9 +197,7 @@ bool UPlayerInput::IsActionMappedToKey(FName ActionName, int32 KeyIndex) const
     return false;
 }
 
-// The handler is copied before the call: its holders then outlive a handler
-// that changes or clears the component's lists.
-bool UPlayerInput::DispatchKeyEvent(UInputComponent& Component, const FQueuedEvent& Event) const
+inline bool UPlayerInput::DispatchKeyEvent(UInputComponent& Component, const FQueuedEvent& Event) const
 {
     bool bConsumed = false;
     for (size_t Index = 0; Index < Component.ActionBindings.size(); ++Index)
@@ -178,16 +208,12 @@ bool UPlayerInput::DispatchKeyEvent(UInputComponent& Component, const FQueuedEve
             continue;
         }
         bConsumed = bConsumed || Binding.bConsumeInput;
-        const FInputActionUnifiedDelegate Handler = Binding.ActionDelegate;
-        if (Handler.IsBound())
-        {
-            Handler.Execute(Event.Key);
-        }
+        Binding.ActionDelegate.Dispatch(Event.Key);
     }
     return bConsumed;
 }
 
-bool UPlayerInput::DispatchTouchEvent(UInputComponent& Component, const FQueuedEvent& Event) const
+inline bool UPlayerInput::DispatchTouchEvent(UInputComponent& Component, const FQueuedEvent& Event) const
 {
     bool bConsumed = false;
     for (size_t Index = 0; Index < Component.TouchBindings.size(); ++Index)
@@ -198,37 +224,78 @@ bool UPlayerInput::DispatchTouchEvent(UInputComponent& Component, const FQueuedE
             continue;
         }
         bConsumed = bConsumed || Binding.bConsumeInput;
-        const FInputTouchUnifiedDelegate Handler = Binding.TouchDelegate;
-        if (Handler.IsBound())
-        {
-            Handler.Execute(Event.FingerIndex, Event.Location);
-        }
+        Binding.TouchDelegate.Dispatch(Event.FingerIndex, Event.Location);
     }
     return bConsumed;
 }
 
-const UPlayerInput::FAxisKeys* UPlayerInput::FindAxisKeys(FName AxisName) const
+UPlayerInput::FResolvedAxis UPlayerInput::FindAxisKeys(FName AxisName)
 {
-    for (const FAxisKeys& Axis : AxisKeys)
+    for (FAxisKeys& Axis : AxisKeys)
     {
         if (Axis.AxisName == AxisName)
         {
-            return &Axis;
+            return {AxisName, &Axis};
         }
     }
-    return nullptr;
+    return {AxisName, nullptr};
 }
 
-float UPlayerInput::ReadAxisValue(FName AxisName)
+inline const UPlayerInput::FResolvedAxis& UPlayerInput::ResolveAxis(size_t Slot, FName AxisName)
 {
-    const FAxisKeys* const Axis = FindAxisKeys(AxisName);
+    if (Slot < ResolvedAxes.size() && ResolvedAxes[Slot].AxisName == AxisName)
+    {
+        return ResolvedAxes[Slot];
+    }
+    return ResolveAxisAgain(Slot, AxisName);
+}
+
+const UPlayerInput::FResolvedAxis& UPlayerInput::ResolveAxisAgain(size_t Slot, FName AxisName)
+{
+    if (Slot >= ResolvedAxes.size())
+    {
+        // Every slot holds a true answer for the name it holds.
+        ResolvedAxes.resize(Slot + 1, FindAxisKeys(NAME_None));
+    }
+    return ResolvedAxes[Slot] = FindAxisKeys(AxisName);
+}
+
+// A sum that went past the finite numbers never comes back, so a finite
+// total is one from which no part had to be dropped.
+inline float UPlayerInput::SumAllParts(const FAxisKeys& Axis)
+{
+    float Total = 0.f;
+    for (const FAxisKey& Mapped : Axis.Keys)
+    {
+        Total += KeyStates[static_cast<size_t>(Mapped.KeyIndex)].Value * Mapped.Scale;
+    }
+    return std::isfinite(Total) ? Total : SumFiniteParts(Axis);
+}
+
+inline float UPlayerInput::ReadAxisValue(const FResolvedAxis& Resolved)
+{
+    FAxisKeys* const Axis = Resolved.Axis;
     if (!Axis)
     {
         return 0.f;
     }
+    if (bAnyKeyConsumed)
+    {
+        return SumFiniteParts(*Axis);
+    }
+    if (Axis->bSumStale)
+    {
+        Axis->Sum = SumAllParts(*Axis);
+        Axis->bSumStale = false;
+    }
+    return Axis->Sum;
+}
+
+float UPlayerInput::SumFiniteParts(const FAxisKeys& Axis)
+{
     float Value = 0.f;
     bool bDropped = false;
-    for (const FAxisKey& Mapped : Axis->Keys)
+    for (const FAxisKey& Mapped : Axis.Keys)
     {
         if (ConsumedKeys[static_cast<size_t>(Mapped.KeyIndex)])
         {
@@ -247,40 +314,57 @@ float UPlayerInput::ReadAxisValue(FName AxisName)
     }
     if (bDropped)
     {
-        WarnNonFiniteAxis(AxisName);
+        WarnNonFiniteAxis(Axis.AxisName);
     }
     return Value;
 }
 
 void UPlayerInput::DispatchAxes(std::span<UInputComponent* const> InputStack)
 {
-    std::fill(ConsumedKeys.begin(), ConsumedKeys.end(), uint8{0});
-    for (UInputComponent* const Component : InputStack)
+    if (bAnyKeyConsumed)
     {
+        std::fill(ConsumedKeys.begin(), ConsumedKeys.end(), uint8{0});
+        bAnyKeyConsumed = false;
+    }
+    size_t Slot = 0;
+    for (size_t Depth = 0; Depth < InputStack.size(); ++Depth)
+    {
+        UInputComponent* const Component = InputStack[Depth];
         if (!IsLive(Component))
         {
             continue;
         }
+        const size_t FirstSlot = Slot;
         for (size_t Index = 0; Index < Component->AxisBindings.size(); ++Index)
         {
             FInputAxisBinding& Binding = Component->AxisBindings[Index];
-            const float Value = ReadAxisValue(Binding.AxisName);
+            const float Value = ReadAxisValue(ResolveAxis(Slot++, Binding.AxisName));
             Binding.AxisValue = Value;
-            const FInputAxisUnifiedDelegate Handler = Binding.AxisDelegate;
-            if (Handler.IsBound())
-            {
-                Handler.Execute(Value);
-            }
+            Binding.AxisDelegate.Dispatch(Value);
         }
-        // Keys that this component's consuming bindings read are kept from
-        // the components below it, not from its other bindings.
-        for (const FInputAxisBinding& Binding : Component->AxisBindings)
+        if (Depth + 1 < InputStack.size())
         {
-            const FAxisKeys* const Axis = Binding.bConsumeInput ? FindAxisKeys(Binding.AxisName) : nullptr;
-            for (size_t Key = 0; Axis && Key < Axis->Keys.size(); ++Key)
-            {
-                ConsumedKeys[static_cast<size_t>(Axis->Keys[Key].KeyIndex)] = 1;
-            }
+            ConsumeAxisKeys(*Component, FirstSlot);
+        }
+    }
+}
+
+// Keys that the component's consuming bindings read are kept from the
+// components below it, not from its other bindings.
+void UPlayerInput::ConsumeAxisKeys(const UInputComponent& Component, size_t FirstSlot)
+{
+    for (size_t Index = 0; Index < Component.AxisBindings.size(); ++Index)
+    {
+        const FInputAxisBinding& Binding = Component.AxisBindings[Index];
+        if (!Binding.bConsumeInput)
+        {
+            continue;
+        }
+        const FAxisKeys* const Axis = ResolveAxis(FirstSlot + Index, Binding.AxisName).Axis;
+        for (size_t Key = 0; Axis && Key < Axis->Keys.size(); ++Key)
+        {
+            ConsumedKeys[static_cast<size_t>(Axis->Keys[Key].KeyIndex)] = 1;
+            bAnyKeyConsumed = true;
         }
     }
 }

@@ -38,7 +38,8 @@ class UInputComponent;
 // (its object lives); one whose object is gone is passed over. The world
 // has no pause, so bExecuteWhenPaused changes nothing here. Events that
 // a handler causes wait for the next step. Nothing here allocates in a step
-// unless the events of one step outnumber every step's before.
+// unless the events of one step, or the axis bindings of the stack,
+// outnumber every step's before.
 class UPlayerInput : public UObject
 {
     DECLARE_REFLECTED_CLASS(UPlayerInput, UObject)
@@ -74,6 +75,7 @@ private:
     {
         float Value = 0.f;
         bool bDown = false;
+        bool bAxis = false;
     };
     struct FQueuedEvent
     {
@@ -84,38 +86,65 @@ private:
         ETouchIndex::Type FingerIndex;
         FVector Location;
     };
-    struct FKeyAction
-    {
-        int32 KeyIndex;
-        FName ActionName;
-    };
     struct FAxisKey
     {
         int32 KeyIndex;
         float Scale;
     };
+    // An axis's keys, and the sum of their parts as last worked out while no
+    // key was consumed: a key's change marks the sums of its axes stale.
     struct FAxisKeys
     {
         FName AxisName;
         std::vector<FAxisKey> Keys;
+        float Sum = 0.f;
+        bool bSumStale = true;
+    };
+    // An axis name and its keys (none when no mapping names it), as one axis
+    // binding of the input stack found them.
+    struct FResolvedAxis
+    {
+        FName AxisName;
+        FAxisKeys* Axis = nullptr;
     };
 
+    // EKeys::GetKeyIndex through the table kept at hand.
+    int32 FindKeyIndex(const FKey& Key) const;
     bool IsActionMappedToKey(FName ActionName, int32 KeyIndex) const;
-    const FAxisKeys* FindAxisKeys(FName AxisName) const;
+    FResolvedAxis FindAxisKeys(FName AxisName);
+    void MarkAxesStale(int32 KeyIndex);
+    const FResolvedAxis& ResolveAxis(size_t Slot, FName AxisName);
+    const FResolvedAxis& ResolveAxisAgain(size_t Slot, FName AxisName);
     void DispatchEvent(const FQueuedEvent& Event, std::span<UInputComponent* const> InputStack);
     bool DispatchKeyEvent(UInputComponent& Component, const FQueuedEvent& Event) const;
     bool DispatchTouchEvent(UInputComponent& Component, const FQueuedEvent& Event) const;
     void DispatchAxes(std::span<UInputComponent* const> InputStack);
-    float ReadAxisValue(FName AxisName);
+    void ConsumeAxisKeys(const UInputComponent& Component, size_t FirstSlot);
+    float ReadAxisValue(const FResolvedAxis& Resolved);
+    // The keys' values times their scales, while no key is consumed.
+    float SumAllParts(const FAxisKeys& Axis);
+    // The keys' values times their scales, less the consumed keys and any
+    // part that would take the sum past the finite numbers.
+    float SumFiniteParts(const FAxisKeys& Axis);
     void WarnNonFiniteAxis(FName AxisName);
 
+    const std::vector<int16>* KeyIndicesByName;
     std::vector<FKeyState> KeyStates;
     std::vector<FQueuedEvent> PendingEvents;
     // The events of the step under way; kept to reuse its storage.
     std::vector<FQueuedEvent> StepEvents;
-    std::vector<FKeyAction> KeyActions;
+    // By key index, the actions that the mappings tie to the key.
+    std::vector<std::vector<FName>> ActionNamesByKey;
     std::vector<FAxisKeys> AxisKeys;
+    // By key index, the places in AxisKeys of the axes that the key drives.
+    std::vector<std::vector<uint32>> AxesByKey;
+    // The axis bindings of the input stack in the order of the last dispatch,
+    // each with its axis's keys: a binding's axis is looked up by name only
+    // when its slot last held another name, or the key maps were rebuilt
+    // (which empties this, as it points into AxisKeys).
+    std::vector<FResolvedAxis> ResolvedAxes;
     // Keys read for a consuming axis binding above the component at hand.
     std::vector<uint8> ConsumedKeys;
+    bool bAnyKeyConsumed = false;
     std::vector<FName> WarnedAxisNames;
 };

@@ -8,10 +8,16 @@
 
 namespace Engine::Detail
 {
-FUObjectArray& FUObjectArray::Get()
+std::atomic<FUObjectArray*> FUObjectArray::Instance{nullptr};
+
+FUObjectArray& FUObjectArray::Make()
 {
     // Never destroyed: objects outlive every static destructor.
-    static FUObjectArray* const Array = new FUObjectArray();
+    static FUObjectArray* const Array = [] {
+        FUObjectArray* const Made = new FUObjectArray();
+        Instance.store(Made, std::memory_order_release);
+        return Made;
+    }();
     return *Array;
 }
 

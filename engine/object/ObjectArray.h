@@ -48,7 +48,12 @@ struct FUObjectItem
 class FUObjectArray
 {
 public:
-    static FUObjectArray& Get();
+    // One read once the array exists: weak pointers resolve through here.
+    static FUObjectArray& Get()
+    {
+        FUObjectArray* const Made = Instance.load(std::memory_order_acquire);
+        return Made ? *Made : Make();
+    }
 
     // The lock that guards making and destroying objects and the hash.
     std::recursive_mutex& GetLock() { return Lock; }
@@ -70,6 +75,9 @@ public:
     int32 GetNumLive() const { return NumLive; }
 
 private:
+    static FUObjectArray& Make();
+
+    static std::atomic<FUObjectArray*> Instance;
     static constexpr int32 ChunkShift = 16;
     static constexpr int32 ChunkSize = 1 << ChunkShift;
     static constexpr int32 ChunkMask = ChunkSize - 1;

@@ -19,13 +19,3 @@ FWeakObjectPtr& FWeakObjectPtr::operator=(const UObject* Object)
     }
     return *this;
 }
-
-UObject* FWeakObjectPtr::Get() const
-{
-    const FUObjectItem* const Item = FUObjectArray::Get().IndexToItem(ObjectIndex);
-    if (!Item || Item->SerialNumber != ObjectSerialNumber || Item->IsGoing())
-    {
-        return nullptr;
-    }
-    return Item->Object;
-}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CoreTypes.h"
+#include "object/ObjectArray.h"
 
 class UObject;
 
@@ -14,7 +15,16 @@ struct FWeakObjectPtr
     FWeakObjectPtr(const UObject* Object) { *this = Object; }
     FWeakObjectPtr& operator=(const UObject* Object);
 
-    UObject* Get() const;
+    // Inline, as bound input resolves its object twice for every call.
+    UObject* Get() const
+    {
+        const Engine::Detail::FUObjectItem* const Item = Engine::Detail::FUObjectArray::Get().IndexToItem(ObjectIndex);
+        if (!Item || Item->SerialNumber != ObjectSerialNumber || Item->IsGoing())
+        {
+            return nullptr;
+        }
+        return Item->Object;
+    }
     bool IsValid() const { return Get() != nullptr; }
     void Reset()
     {

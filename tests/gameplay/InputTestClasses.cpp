@@ -1,6 +1,7 @@
 #include "InputTestClasses.h"
 
 #include "gameplay/InputComponent.h"
+#include "gameplay/PlayerInput.h"
 #include "object/EngineMembers.h"
 #include "object/Function.h"
 #include "object/Registration.h"
@@ -96,6 +97,12 @@ IMPLEMENT_REFLECTED_CLASS(AInputTestPawn, EngineClassPackage, {.DescriptorFlags 
 IMPLEMENT_REFLECTED_CLASS(AInputTestPawnOverride, EngineClassPackage, {.DescriptorFlags = EngineClassDescriptorFlags})
 
 UInputTestTarget::UInputTestTarget() = default;
+
+void UInputTestTarget::HandleValueAndRebuild(float Value)
+{
+    HandleValue(Value);
+    RebuiltInput->ForceRebuildingKeyMaps();
+}
 
 void UInputTestTarget::OnActionThunk(UObject* Context, FFrame& Stack, void*)
 {

@@ -13,6 +13,7 @@
 
 class FFrame;
 class UFunction;
+class UPlayerInput;
 
 class AInputTestPawn : public APawn
 {
@@ -67,6 +68,8 @@ public:
     void Handle() { ++Calls; }
     void HandleWithKey(FKey Key) { Keys.push_back(Key); }
     void HandleValue(float Value) { Values.push_back(Value); }
+    // Notes the value, then rebuilds the key maps of RebuiltInput.
+    void HandleValueAndRebuild(float Value);
 
     // Reflected: "OnAction" takes nothing, "OnValue" a float.
     static void OnActionThunk(UObject* Context, FFrame& Stack, void* Result);
@@ -78,4 +81,5 @@ public:
     int32 ReflectedCalls = 0;
     std::vector<FKey> Keys;
     std::vector<float> Values;
+    UPlayerInput* RebuiltInput = nullptr;
 };

@@ -88,6 +88,35 @@ TEST_F(PlayerInputTest, EventsGoInTheOrderTheyCameThenEveryAxis)
     EXPECT_EQ(Pawn->Sequence, (FCalls{"Fire", "Jump", "TouchPressed 1 10 20 0", "MoveForward", "Turn"}));
 }
 
+TEST_F(PlayerInputTest, RebuiltKeyMapsTakeEffectWithTheKeysAsTheyAre)
+{
+    UPlayerInput& Input = *Controller->PlayerInput;
+    Device.KeyDown(EKeys::W);
+    Run(1);
+    for (FInputAxisKeyMapping& Mapping : Input.AxisMappings)
+    {
+        if (Mapping.Key == EKeys::W)
+        {
+            Mapping.Scale = 2.f;
+        }
+    }
+    Run(1);
+    Input.ForceRebuildingKeyMaps();
+    Run(1);
+
+    // A handler above the pawn's that rebuilds the maps while the step's axes are under way.
+    UInputTestTarget* const Target = NewObject<UInputTestTarget>(Controller);
+    Target->RebuiltInput = &Input;
+    Controller->InputComponent = NewObject<UInputComponent>(Controller);
+    Controller->InputComponent->BindAxis("MoveForward", Target, &UInputTestTarget::HandleValueAndRebuild)
+        .bConsumeInput = false;
+    Input.AxisMappings = UInputSettings::GetInputSettings()->AxisMappings;
+    Run(1);
+    EXPECT_EQ(Target->Values, FValues{2.f});
+    EXPECT_EQ(Pawn->MoveForwardValues, (FValues{1.f, 1.f, 2.f, 1.f}))
+        << "a change of the mappings counts once the maps are rebuilt, from the next read on";
+}
+
 TEST_F(PlayerInputTest, TheMouseTurnsAndLooksByTheConfiguredScales)
 {
     Device.SetAxis(EKeys::MouseX, 2.f);
