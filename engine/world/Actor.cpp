@@ -12,13 +12,7 @@
 
 AActor::AActor() : AActor(FObjectInitializer::Get()) {}
 
-AActor::AActor(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer)
-{
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-    static_assert(offsetof(AActor, bActorIsBeingDestroyed) < 64, "the step fetches only an actor's first line");
-#pragma GCC diagnostic pop
-}
+AActor::AActor(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer) {}
 
 void AActor::AddOwnedComponent(UActorComponent* Component)
 {

@@ -87,12 +87,6 @@ public:
     ESpawnActorCollisionHandlingMethod SpawnCollisionHandlingMethod = ESpawnActorCollisionHandlingMethod::AlwaysSpawn;
     FActorTickFunction PrimaryActorTick;
 
-private:
-    // In the actor's first cache line, with the fields above: the movement
-    // of each of thousands of projectiles tests it every step.
-    bool bActorIsBeingDestroyed = false;
-    bool bActorHasBegunPlay = false;
-
 protected:
     // Calls the event through ProcessEvent when the object's class gives it
     // a body; a native class without one skips the call.
@@ -106,4 +100,6 @@ private:
     AActor* Instigator = nullptr;
     // World time at which the life span runs out; 0 for none.
     double LifeSpanExpiry = 0.0;
+    bool bActorIsBeingDestroyed = false;
+    bool bActorHasBegunPlay = false;
 };

@@ -4,20 +4,10 @@
 #include "world/collision/CollisionProfile.h"
 #include "world/physics/PhysicsScene.h"
 
-#include <cstddef>
-
 using Engine::Detail::FPhysicsBody;
 using Engine::Detail::FPhysicsBodySetup;
 
-FBodyInstance::FBodyInstance() : CollisionProfileName(TEXT("BlockAllDynamic"))
-{
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-    static_assert(offsetof(UPrimitiveComponent, BodyInstance) + offsetof(FBodyInstance, Body) + sizeof(Body) <=
-                      sizeof(USceneComponent) + sizeof(void*),
-                  "a move's fetch ahead takes the scene component and the body right after it");
-#pragma GCC diagnostic pop
-}
+FBodyInstance::FBodyInstance() : CollisionProfileName(TEXT("BlockAllDynamic")) {}
 
 FBodyInstance::~FBodyInstance() = default;
 

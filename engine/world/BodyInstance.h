@@ -18,12 +18,6 @@ class FPhysicsScene;
 // body made from them while the component is in a world.
 struct FBodyInstance
 {
-private:
-    // First, so that it lies beside the scene component's transform, in the
-    // cache lines that a move of the component reads.
-    std::unique_ptr<Engine::Detail::FPhysicsBody> Body;
-
-public:
     FBodyInstance();
     ~FBodyInstance();
     FBodyInstance(const FBodyInstance&) = delete;
@@ -68,4 +62,6 @@ public:
 
 private:
     void ApplyCollisionToBody();
+
+    std::unique_ptr<Engine::Detail::FPhysicsBody> Body;
 };

@@ -211,20 +211,13 @@ bool UPrimitiveComponent::MoveComponentImpl(const FVector& Delta, const FQuat& N
 {
     const FVector Start = GetComponentLocation();
     const FVector End = Start + Delta;
-    // The caller's record is filled in place: a projectile moves thousands
-    // of times a step, and each copy of a record is a hundred bytes.
-    FHitResult OwnHit;
-    FHitResult& Hit = OutHit ? *OutHit : OwnHit;
-    bool bBlocked = false;
-    if (bSweep)
-    {
-        bBlocked = SweepComponent(Hit, Start, End, NewRotation);
-    }
-    else
-    {
-        Hit = NoHit(Start, End);
-    }
+    FHitResult Hit = NoHit(Start, End);
+    const bool bBlocked = bSweep && SweepComponent(Hit, Start, End, NewRotation);
     SetWorldLocationAndRotation(bBlocked ? Hit.Location : End, NewRotation);
+    if (OutHit)
+    {
+        *OutHit = Hit;
+    }
     // Raised before the mover reacts; a handler may destroy the owner here.
     if (Hit.bBlockingHit)
     {
@@ -238,8 +231,7 @@ void UPrimitiveComponent::PrefetchBodyForMove(int32 Stage) const
     const Engine::Detail::FPhysicsBody* const Body = BodyInstance.GetPhysicsBody();
     if (Stage == 0)
     {
-        // What a move reads of it lies in its first line.
-        FMemory::Prefetch(Body, 64);
+        FMemory::Prefetch(Body, sizeof(Engine::Detail::FPhysicsBody));
     }
     else if (Body)
     {

@@ -96,11 +96,8 @@ void UProjectileMovementComponent::PrefetchForTick(int32 Stage) const
 {
     if (Stage == 0)
     {
-        // The owner's destruction mark lies in its first line; a move of the
-        // updated component reads its transform and its body, which come
-        // right after it.
-        FMemory::Prefetch(GetOwner(), 64);
-        FMemory::Prefetch(UpdatedComponent, sizeof(USceneComponent) + sizeof(void*));
+        FMemory::Prefetch(GetOwner(), sizeof(AActor));
+        FMemory::Prefetch(UpdatedComponent, sizeof(UPrimitiveComponent));
     }
     else if (const auto* const Primitive = Cast<UPrimitiveComponent>(UpdatedComponent))
     {

@@ -255,8 +255,7 @@ void UWorld::RemoveDestroyedActors()
     {
         if (Index + FetchAhead < NumActors)
         {
-            // Its destruction mark lies in its first line.
-            FMemory::Prefetch(Actors[Index + FetchAhead]);
+            FMemory::Prefetch(Actors[Index + FetchAhead], sizeof(AActor));
         }
         AActor* const Actor = Actors[Index];
         if (Actor && !Actor->IsActorBeingDestroyed())

@@ -1,7 +1,6 @@
 #include "world/physics/PhysicsNative.h"
 
 #include <algorithm>
-#include <cstddef>
 
 namespace Engine::Detail
 {
@@ -11,32 +10,14 @@ namespace
 // still it sleeps. In metres and radians per second.
 constexpr btScalar SleepLinearSpeed = 0.05f;
 constexpr btScalar SleepAngularSpeed = 0.1f;
-
-// Where in a Bullet body its members lie, as a class derived from it sees
-// them; never made.
-struct FBulletBodyLayout final : btRigidBody
-{
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-    static constexpr size_t UpdateRevisionOffset()
-    {
-        return offsetof(FBulletBodyLayout, m_updateRevision);
-    }
-#pragma GCC diagnostic pop
-};
 } // namespace
 
 FPhysicsBody::FPhysicsBody(FPhysicsScene& InScene, const FPhysicsBodySetup& Setup, uint32 InId)
-    : Scene(&InScene), OwnerId(Setup.OwnerId), ObjectType(Setup.ObjectType), CollisionEnabled(Setup.CollisionEnabled),
-      bSimulatePhysics(Setup.bSimulatePhysics), bNotifyContacts(Setup.bNotifyContacts),
-      Shape(Setup.Shape.Scaled(Setup.Transform.GetScale3D())), Responses(Setup.Responses),
-      MassKg(Setup.MassKg > 0.f ? Setup.MassKg : Shape.GetVolume() * DefaultDensityKgPerCm3), UserData(Setup.UserData),
-      Id(InId)
+    : Scene(&InScene), Shape(Setup.Shape.Scaled(Setup.Transform.GetScale3D())), Responses(Setup.Responses),
+      MassKg(Setup.MassKg > 0.f ? Setup.MassKg : Shape.GetVolume() * DefaultDensityKgPerCm3), OwnerId(Setup.OwnerId),
+      UserData(Setup.UserData), Id(InId), ObjectType(Setup.ObjectType), CollisionEnabled(Setup.CollisionEnabled),
+      bSimulatePhysics(Setup.bSimulatePhysics), bNotifyContacts(Setup.bNotifyContacts)
 {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-    static_assert(offsetof(FPhysicsBody, Place) < 64, "a move's fetch ahead takes a body's first line");
-#pragma GCC diagnostic pop
     NativeShape = InScene.Native->Shapes.Find(Shape);
     btRigidBody::btRigidBodyConstructionInfo Info(0.f, nullptr, NativeShape.get());
     Info.m_startWorldTransform = ToBulletTransform(Setup.Transform.GetRotation(), Setup.Transform.GetLocation());
@@ -131,10 +112,8 @@ void FPhysicsBody::RemoveFromWorld()
 
 void FPhysicsBody::PrefetchForMove() const
 {
-    // A move writes the Bullet body's world transform and the revision
-    // that counts its changes, which lies far past it.
-    FMemory::Prefetch(&Native->getWorldTransform(), sizeof(btTransform));
-    FMemory::Prefetch(reinterpret_cast<const char*>(Native.get()) + FBulletBodyLayout::UpdateRevisionOffset());
+    // Its transforms, shape and flags lie in the first few lines.
+    FMemory::Prefetch(Native.get(), 5 * 64);
     if (Place == EPlace::QueryOnlyList)
     {
         Scene->Native->QueryOnly.PrefetchEntry(QueryOnlySlot);

@@ -97,17 +97,17 @@ private:
     void RemoveFromWorld();
     void ApplyMotion();
 
-    // What a move of the body reads comes first, in one cache line: its
-    // scene, Bullet body and shape, owner, filter bits, place and settings.
     FPhysicsScene* Scene;
-    std::unique_ptr<btRigidBody> Native;
     // Shared with every body of the same shape and size.
     std::shared_ptr<btConvexShape> NativeShape;
+    std::unique_ptr<btRigidBody> Native;
+    FCollisionShape Shape;
+    FCollisionResponseContainer Responses;
+    float MassKg;
     uint64 OwnerId;
-    // The collision settings as broadphase filter bits (see PhysicsNative.h).
-    int32 FilterGroup = 0;
-    int32 FilterMask = 0;
-    int32 QueryOnlySlot = -1;
+    void* UserData;
+    uint32 Id;
+    uint32 SceneIndex = 0;
     ECollisionChannel ObjectType;
     ECollisionEnabled::Type CollisionEnabled;
     bool bSimulatePhysics;
@@ -117,8 +117,7 @@ private:
     // Moves of a query-only body leave the solver's interpolation transform
     // behind; the body takes it up again when it joins the solver.
     bool bInterpolationBehind = false;
-    // Where the scene keeps the body; a query-only body's slot in its list
-    // is QueryOnlySlot.
+    // Where the scene keeps the body; a query-only body's slot in its list.
     enum class EPlace : uint8
     {
         None,
@@ -126,12 +125,10 @@ private:
         QueryOnlyList,
     };
     EPlace Place = EPlace::None;
-    FCollisionShape Shape;
-    FCollisionResponseContainer Responses;
-    float MassKg;
-    void* UserData;
-    uint32 Id;
-    uint32 SceneIndex = 0;
+    int32 QueryOnlySlot = -1;
+    // The collision settings as broadphase filter bits (see PhysicsNative.h).
+    int32 FilterGroup = 0;
+    int32 FilterMask = 0;
 };
 
 // Who asks a query, and how it answers every other body.
