@@ -156,13 +156,11 @@ public:
         size_t Budget = MaxObjects;
         while (Budget > 0 && NumBegun < Unreachable.size())
         {
-            FetchAhead(NumBegun);
             Unreachable[NumBegun++]->BeginDestroy();
             --Budget;
         }
         while (Budget > 0 && NumDestroyed < Unreachable.size())
         {
-            FetchAhead(NumDestroyed);
             UObject* const Object = Unreachable[NumDestroyed++];
             Object->~UObject();
             FMemory::Free(Object);
@@ -181,17 +179,6 @@ public:
     size_t GetNumWaiting() const { return Unreachable.size() - NumDestroyed; }
 
 private:
-    // The objects have been untouched since they became garbage, and lie all
-    // over memory: each is fetched a few turns before its turn.
-    void FetchAhead(size_t Index) const
-    {
-        constexpr size_t Distance = 8;
-        if (Index + Distance < Unreachable.size())
-        {
-            FMemory::Prefetch(Unreachable[Index + Distance], 128);
-        }
-    }
-
     std::vector<UObject*> Unreachable;
     size_t NumBegun = 0;
     size_t NumDestroyed = 0;
