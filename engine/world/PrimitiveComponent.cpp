@@ -211,13 +211,20 @@ bool UPrimitiveComponent::MoveComponentImpl(const FVector& Delta, const FQuat& N
 {
     const FVector Start = GetComponentLocation();
     const FVector End = Start + Delta;
-    FHitResult Hit = NoHit(Start, End);
-    const bool bBlocked = bSweep && SweepComponent(Hit, Start, End, NewRotation);
-    SetWorldLocationAndRotation(bBlocked ? Hit.Location : End, NewRotation);
-    if (OutHit)
+    // The caller's record is filled in place: a projectile moves thousands
+    // of times a step, and each copy of a record is a hundred bytes.
+    FHitResult OwnHit;
+    FHitResult& Hit = OutHit ? *OutHit : OwnHit;
+    bool bBlocked = false;
+    if (bSweep)
     {
-        *OutHit = Hit;
+        bBlocked = SweepComponent(Hit, Start, End, NewRotation);
     }
+    else
+    {
+        Hit = NoHit(Start, End);
+    }
+    SetWorldLocationAndRotation(bBlocked ? Hit.Location : End, NewRotation);
     // Raised before the mover reacts; a handler may destroy the owner here.
     if (Hit.bBlockingHit)
     {

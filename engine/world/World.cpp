@@ -137,6 +137,14 @@ void UWorld::AddReferencedObjects(UObject* This, FReferenceCollector& Collector)
     UWorld* const World = static_cast<UWorld*>(This);
     Collector.AddReferencedObjects(World->Actors, This);
     Collector.AddReferencedObjects(World->DestroyedActors, This);
+    // What the step will tick or follow: the collector clears an entry
+    // that is marked for destruction, so none is ever freed while listed.
+    for (FPhaseTicks& Ticks : World->PhaseTicks)
+    {
+        Collector.AddReferencedObjects(Ticks.Actors, This);
+        Collector.AddReferencedObjects(Ticks.Components, This);
+    }
+    Collector.AddReferencedObjects(World->SimulatingComponents, This);
 }
 
 IMPLEMENT_REFLECTED_CLASS(UWorld, EngineClassPackage, {.DescriptorFlags = EngineClassDescriptorFlags})

@@ -134,7 +134,7 @@ private:
                            FVector& InOutLocation);
     void RunPhase(EWorldStepPhase Phase);
     void RunOwnWork(EWorldStepPhase Phase);
-    void RunTicks(const FPhaseTicks& Ticks);
+    void RunTicks(FPhaseTicks& Ticks);
     void StepPhysics();
     void DispatchContacts();
     void EndLifeSpans();

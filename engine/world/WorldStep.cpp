@@ -92,8 +92,8 @@ void PrefetchAhead(const std::vector<UActorComponent*>& Components, size_t Index
         FMemory::Prefetch(Components[Own], 128);
     }
     // A listed component is read here as the tick test reads it, ticking or
-    // not: the step drops destroyed actors' components from the lists before
-    // the collector may free them.
+    // not: the world reports its lists to the collector, which clears an
+    // entry marked for destruction rather than free what it names.
     for (size_t Stage = 0; Stage < NumStages; ++Stage)
     {
         const size_t Ahead = Index + PrefetchSpacing * (NumStages - Stage);
@@ -103,43 +103,70 @@ void PrefetchAhead(const std::vector<UActorComponent*>& Components, size_t Index
         }
     }
 }
+
+// The entries in [Kept, Walked) of a list walked from the start are the
+// ones it dropped; what joined during the walk follows the kept ones. A list
+// that shrank meanwhile was emptied by the world's end and is left as it is.
+template <class T>
+void DropFromList(std::vector<T*>& List, size_t Kept, size_t Walked)
+{
+    if (List.size() >= Walked)
+    {
+        List.erase(List.begin() + static_cast<ptrdiff_t>(Kept), List.begin() + static_cast<ptrdiff_t>(Walked));
+    }
+}
 } // namespace
 
 // Actors and components that join during a phase take part from the next
-// step; one destroyed earlier in the step is skipped.
-void UWorld::RunTicks(const FPhaseTicks& Ticks)
+// step; one destroyed earlier in the step is skipped. Each list drops what
+// can no longer tick as it is walked, where every entry is read anyway, so
+// that no other pass over the lists reads thousands of objects again.
+void UWorld::RunTicks(FPhaseTicks& Ticks)
 {
     const size_t NumActors = Ticks.Actors.size();
-    for (size_t Index = 0; Index < NumActors; ++Index)
+    size_t KeptActors = 0;
+    // A tick may spawn, which adds to the list; bounded by its size as well,
+    // in case a tick takes the whole world down.
+    for (size_t Index = 0; Index < NumActors && Index < Ticks.Actors.size(); ++Index)
     {
         AActor* const Actor = Ticks.Actors[Index];
         if (Actor && !Actor->IsActorBeingDestroyed())
         {
+            Ticks.Actors[KeptActors++] = Actor;
             Actor->Tick(DeltaTimeSeconds);
         }
     }
+    DropFromList(Ticks.Actors, KeptActors, NumActors);
     const size_t NumComponents = Ticks.Components.size();
-    for (size_t Index = 0; Index < NumComponents; ++Index)
+    size_t KeptComponents = 0;
+    for (size_t Index = 0; Index < NumComponents && Index < Ticks.Components.size(); ++Index)
     {
         PrefetchAhead(Ticks.Components, Index);
         UActorComponent* const Component = Ticks.Components[Index];
         if (WillTick(Component))
         {
+            Ticks.Components[KeptComponents++] = Component;
             Component->TickComponent(DeltaTimeSeconds);
         }
     }
+    DropFromList(Ticks.Components, KeptComponents, NumComponents);
 }
 
 void UWorld::StepPhysics()
 {
     GetPhysicsScene().Step(DeltaTimeSeconds);
-    for (UPrimitiveComponent* Component : SimulatingComponents)
+    const size_t NumSimulating = SimulatingComponents.size();
+    size_t Kept = 0;
+    for (size_t Index = 0; Index < NumSimulating && Index < SimulatingComponents.size(); ++Index)
     {
+        UPrimitiveComponent* const Component = SimulatingComponents[Index];
         if (Component && !Component->IsPendingKill())
         {
+            SimulatingComponents[Kept++] = Component;
             Component->SyncComponentToPhysics();
         }
     }
+    DropFromList(SimulatingComponents, Kept, NumSimulating);
 }
 
 // The scene's contacts are copied to weak references first: a handler may
@@ -219,15 +246,24 @@ void UWorld::RemoveDestroyedActors()
         }
     }
     DestroyedActors.clear();
-    const auto ActorGone = [](const AActor* Actor) { return !Actor || Actor->IsActorBeingDestroyed(); };
-    const auto ObjectGone = [](const UObject* Object) { return !Object || Object->IsPendingKill(); };
-    std::erase_if(Actors, ActorGone);
-    for (FPhaseTicks& Ticks : PhaseTicks)
+    // The tick lists drop theirs as they are walked; the list of actors is
+    // walked only here, each actor fetched a few places ahead.
+    constexpr size_t FetchAhead = 8;
+    const size_t NumActors = Actors.size();
+    size_t Kept = 0;
+    for (size_t Index = 0; Index < NumActors; ++Index)
     {
-        std::erase_if(Ticks.Actors, ActorGone);
-        std::erase_if(Ticks.Components, ObjectGone);
+        if (Index + FetchAhead < NumActors)
+        {
+            FMemory::Prefetch(Actors[Index + FetchAhead], sizeof(AActor));
+        }
+        AActor* const Actor = Actors[Index];
+        if (Actor && !Actor->IsActorBeingDestroyed())
+        {
+            Actors[Kept++] = Actor;
+        }
     }
-    std::erase_if(SimulatingComponents, ObjectGone);
+    Actors.resize(Kept);
 }
 
 void UWorld::CollectWhenDue()

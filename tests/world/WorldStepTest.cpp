@@ -137,6 +137,40 @@ TEST_F(WorldStepTest, WhatJoinsDuringAStepTicksFromTheNextAndWhatIsDestroyedTick
     EXPECT_FALSE(IsListed(Victim));
 }
 
+// The world's lists name what it ticks and follows; a collection between
+// steps must never leave one naming freed memory (the sanitizer build sees
+// any read of it), and a component back in the world after a step out of it
+// ticks once a step.
+TEST_F(WorldStepTest, NothingCollectedBetweenStepsIsTickedOrFollowed)
+{
+    AStepProbeActor* const Keeper = SpawnProbe("keeper", Phase::GameplayTicks);
+    AddProbeComponent(Keeper, "kept component", Phase::Movement);
+    UStepProbeComponent* const Loner = AddProbeComponent(Keeper, "marked component", Phase::Movement);
+    UStepProbeComponent* const Returner = AddProbeComponent(Keeper, "returning component", Phase::Movement);
+    AStepProbeActor* const Victim = SpawnProbe("destroyed actor", Phase::GameplayTicks);
+    AddProbeComponent(Victim, "destroyed actor's component", Phase::Movement);
+    AActor* const Cube = SpawnBox({0.f, 0.f, 1000.f}, {50.f, 50.f, 50.f}, TEXT("PhysicsActor"), true);
+    const TWeakObjectPtr<UStepProbeComponent> LonerAlive = Loner;
+    const TWeakObjectPtr<AActor> CubeAlive = Cube;
+    Run(1);
+
+    // Out of the world's step: destroyed, or marked for destruction on its
+    // own, then collected at once.
+    Victim->Destroy();
+    Cube->Destroy();
+    Loner->MarkPendingKill();
+    Returner->UnregisterComponent();
+    CollectGarbage();
+    ASSERT_FALSE(LonerAlive.IsValid());
+    ASSERT_FALSE(CubeAlive.IsValid());
+    Run(1);
+    Returner->RegisterComponent();
+    Run(1);
+
+    EXPECT_THAT(LabelsOfStep(2), ElementsAre("keeper", "kept component"));
+    EXPECT_THAT(LabelsOfStep(3), ElementsAre("keeper", "kept component", "returning component"));
+}
+
 TEST_F(WorldStepTest, TheStepLengthIsTheDriversToSetAndTheSameFlightTakesAsLongAtAny)
 {
     EXPECT_EQ(World->GetStepSeconds(), 1.f / 60.f);
