@@ -47,6 +47,9 @@ class IBaseDelegateInstance<RetType(ParamTypes...)> : public IDelegateInstance
 {
 public:
     virtual RetType Execute(ParamTypes... Params) const = 0;
+    // Asks IsSafeToExecute and only then calls Execute, each as it would be
+    // called alone: one virtual call for the caller, not two.
+    virtual void Dispatch(ParamTypes... Params) const = 0;
     // Copies this instance, handle included, into storage of GetSize() bytes.
     virtual IBaseDelegateInstance* CopyInto(void* Storage) const = 0;
     virtual SIZE_T GetSize() const = 0;
@@ -77,6 +80,7 @@ public:
     {
         return (UserObject->*MethodPtr)(std::forward<ParamTypes>(Params)...);
     }
+    void Dispatch(ParamTypes... Params) const override { Execute(std::forward<ParamTypes>(Params)...); }
     IBaseDelegateInstance<RetType(ParamTypes...)>* CopyInto(void* Storage) const override
     {
         return new (Storage) TBaseRawMethodDelegateInstance(*this);
@@ -159,6 +163,15 @@ public:
     const FInstance* GetDelegateInstance() const { return Instance; }
 
     RetType Execute(ParamTypes... Params) const { return Instance->Execute(std::forward<ParamTypes>(Params)...); }
+
+    // Executes the instance only once it has said it is safe to.
+    void Dispatch(ParamTypes... Params) const
+    {
+        if (Instance)
+        {
+            Instance->Dispatch(std::forward<ParamTypes>(Params)...);
+        }
+    }
 
     bool ExecuteIfBound(ParamTypes... Params) const requires std::is_void_v<RetType>
     {

@@ -98,16 +98,21 @@ void FillNativeSlot(TSharedPtr<TSignature>& Slot, UserClass* Object, TMethod Met
     Slot = Holder;
 }
 
-template <typename RetType, typename... ParamTypes>
-bool IsSafeToExecute(const TDelegate<RetType(ParamTypes...)>& Delegate)
+// A native delegate asks its instance whether it is safe to execute and
+// then executes it, in one call on the instance.
+template <typename RetType, typename... ParamTypes, typename... ArgTypes>
+void DispatchHeld(const TDelegate<RetType(ParamTypes...)>& Delegate, ArgTypes... Params)
 {
-    return Delegate.IsBound();
+    Delegate.Dispatch(Params...);
 }
 
-template <class TDynamicSignature>
-bool IsSafeToExecute(const TDynamicSignature& Delegate)
+template <class TDynamicSignature, typename... ParamTypes>
+void DispatchHeld(const TDynamicSignature& Delegate, ParamTypes... Params)
 {
-    return Delegate.IsSafeToExecute();
+    if (Delegate.IsSafeToExecute())
+    {
+        Delegate.Execute(Params...);
+    }
 }
 
 // The input system's call of a slot: the delegate is asked whether it is
@@ -122,10 +127,7 @@ inline void DispatchSlot(const TSharedPtr<TSignature>& Slot, ParamTypes... Param
         return;
     }
     const TSharedPtr<TSignature> Held = Slot;
-    if (IsSafeToExecute(*Held))
-    {
-        Held->Execute(Params...);
-    }
+    DispatchHeld(*Held, Params...);
 }
 } // namespace Engine::Detail
 

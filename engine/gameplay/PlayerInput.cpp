@@ -32,7 +32,7 @@ bool IsLive(const UInputComponent* Component)
 } // namespace
 
 UPlayerInput::UPlayerInput()
-    : KeyIndicesByName(&EKeys::GetKeyIndicesByName()), KeyStates(static_cast<size_t>(EKeys::GetNumKeys())),
+    : KeyIndicesByName(EKeys::GetKeyIndicesByName()), KeyStates(static_cast<size_t>(EKeys::GetNumKeys())),
       ConsumedKeys(static_cast<size_t>(EKeys::GetNumKeys()))
 {
     for (int32 KeyIndex = 0; KeyIndex < EKeys::GetNumKeys(); ++KeyIndex)
@@ -93,7 +93,7 @@ void UPlayerInput::MarkAxesStale(int32 KeyIndex)
 inline int32 UPlayerInput::FindKeyIndex(const FKey& Key) const
 {
     const uint32 NameIndex = Key.GetFName().GetIndex();
-    return NameIndex < KeyIndicesByName->size() ? (*KeyIndicesByName)[NameIndex] : -1;
+    return NameIndex < KeyIndicesByName.size() ? KeyIndicesByName[NameIndex] : -1;
 }
 
 bool UPlayerInput::InputKey(const FKey& Key, EInputEvent Event)

@@ -128,7 +128,8 @@ private:
     float SumFiniteParts(const FAxisKeys& Axis);
     void WarnNonFiniteAxis(FName AxisName);
 
-    const std::vector<int16>* KeyIndicesByName;
+    // The engine's table, made once and never changed.
+    std::span<const int16> KeyIndicesByName;
     std::vector<FKeyState> KeyStates;
     std::vector<FQueuedEvent> PendingEvents;
     // The events of the step under way; kept to reuse its storage.

@@ -8,18 +8,7 @@
 
 namespace Engine::Detail
 {
-std::atomic<FUObjectArray*> FUObjectArray::Instance{nullptr};
-
-FUObjectArray& FUObjectArray::Make()
-{
-    // Never destroyed: objects outlive every static destructor.
-    static FUObjectArray* const Array = [] {
-        FUObjectArray* const Made = new FUObjectArray();
-        Instance.store(Made, std::memory_order_release);
-        return Made;
-    }();
-    return *Array;
-}
+constinit FObjectArrayStorage GObjectArray;
 
 int32 FUObjectArray::AddObject(UObject* Object)
 {

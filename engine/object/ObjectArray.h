@@ -48,12 +48,8 @@ struct FUObjectItem
 class FUObjectArray
 {
 public:
-    // One read once the array exists: weak pointers resolve through here.
-    static FUObjectArray& Get()
-    {
-        FUObjectArray* const Made = Instance.load(std::memory_order_acquire);
-        return Made ? *Made : Make();
-    }
+    // A fixed address: weak pointers resolve through here.
+    static FUObjectArray& Get();
 
     // The lock that guards making and destroying objects and the hash.
     std::recursive_mutex& GetLock() { return Lock; }
@@ -71,13 +67,24 @@ public:
     }
     FUObjectItem* ObjectToItem(const UObject* Object);
 
+    // The object in the slot while the slot still holds the one given that
+    // serial number and it is not going; null otherwise. An empty slot reads
+    // serial number 0 and no object.
+    UObject* FindLive(int32 Index, int32 SerialNumber) const
+    {
+        const uint32 Slot = static_cast<uint32>(Index);
+        if (Slot >= static_cast<uint32>(NumSlots.load(std::memory_order_acquire)))
+        {
+            return nullptr;
+        }
+        const FUObjectItem& Item = Chunks[Slot >> ChunkShift][Slot & ChunkMask];
+        return Item.SerialNumber == SerialNumber && !Item.IsGoing() ? Item.Object : nullptr;
+    }
+
     int32 GetNumSlots() const { return NumSlots.load(std::memory_order_acquire); }
     int32 GetNumLive() const { return NumLive; }
 
 private:
-    static FUObjectArray& Make();
-
-    static std::atomic<FUObjectArray*> Instance;
     static constexpr int32 ChunkShift = 16;
     static constexpr int32 ChunkSize = 1 << ChunkShift;
     static constexpr int32 ChunkMask = ChunkSize - 1;
@@ -90,6 +97,22 @@ private:
     std::vector<int32> FreeSlots;
     int32 NextSerialNumber = 1;
 };
+
+// The array is built at compile time, so it is there for the static
+// constructors of every unit, and never destroyed: objects outlive every
+// static destructor.
+union FObjectArrayStorage
+{
+    constexpr FObjectArrayStorage() : Array() {}
+    ~FObjectArrayStorage() {}
+    FUObjectArray Array;
+};
+extern constinit FObjectArrayStorage GObjectArray;
+
+inline FUObjectArray& FUObjectArray::Get()
+{
+    return GObjectArray.Array;
+}
 
 // Objects by outer and name, and classes by registered name. The record is
 // passed alongside the object, which may be under construction or

@@ -40,6 +40,16 @@ public:
         return (Target->*MethodPtr)(std::forward<ParamTypes>(Params)...);
     }
 
+    // The object is resolved for the question and again for the call, as
+    // two separate calls would; both are known here, so neither is virtual.
+    void Dispatch(ParamTypes... Params) const override
+    {
+        if (IsSafeToExecute())
+        {
+            Execute(std::forward<ParamTypes>(Params)...);
+        }
+    }
+
     // Calls the target only while its object lives; false when it is gone.
     bool ExecuteIfSafe(ParamTypes... Params) const requires std::is_void_v<RetType>
     {

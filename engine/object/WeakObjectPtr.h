@@ -16,15 +16,7 @@ struct FWeakObjectPtr
     FWeakObjectPtr& operator=(const UObject* Object);
 
     // Inline, as bound input resolves its object twice for every call.
-    UObject* Get() const
-    {
-        const Engine::Detail::FUObjectItem* const Item = Engine::Detail::FUObjectArray::Get().IndexToItem(ObjectIndex);
-        if (!Item || Item->SerialNumber != ObjectSerialNumber || Item->IsGoing())
-        {
-            return nullptr;
-        }
-        return Item->Object;
-    }
+    UObject* Get() const { return Engine::Detail::FUObjectArray::Get().FindLive(ObjectIndex, ObjectSerialNumber); }
     bool IsValid() const { return Get() != nullptr; }
     void Reset()
     {

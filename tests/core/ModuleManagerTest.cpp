@@ -168,6 +168,7 @@ public:
         Seen = Handle;
         return new FDefaultModuleImpl();
     }
+    void Dispatch() const override { delete Execute(); }
     FInitializerInstance* CopyInto(void* Storage) const override
     {
         return new (Storage) FHandleReportingInstance(*this);
