@@ -27,6 +27,7 @@ public:
 
 private:
     static uint32 FindOrAdd(std::u16string_view Text);
+    static uint32 FindOrAddUtf8(const ANSICHAR* Text);
     uint32 Index = 0;
 };
 

@@ -12,21 +12,6 @@ FString::FString(const TCHAR* Text)
     }
 }
 
-TCHAR FoldCase(TCHAR Character)
-{
-    if ((Character >= u'A' && Character <= u'Z') || (Character >= 0xC0 && Character <= 0xDE && Character != 0xD7))
-    {
-        return static_cast<TCHAR>(Character + 32);
-    }
-    return Character;
-}
-
-bool EqualsIgnoreCase(std::u16string_view Left, std::u16string_view Right)
-{
-    return Left.size() == Right.size() && std::equal(Left.begin(), Left.end(), Right.begin(),
-                                                     [](TCHAR A, TCHAR B) { return FoldCase(A) == FoldCase(B); });
-}
-
 bool FString::Equals(const FString& Other, bool bIgnoreCase) const
 {
     return bIgnoreCase ? EqualsIgnoreCase(Data, Other.Data) : Data == Other.Data;

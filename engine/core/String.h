@@ -2,6 +2,7 @@
 
 #include "core/CoreTypes.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <functional>
 #include <string>
@@ -78,8 +79,21 @@ private:
 
 // Case folding of one UTF-16 unit: enough for the ASCII and Latin-1 names the
 // engine compares ignoring letter case.
-TCHAR FoldCase(TCHAR Character);
-bool EqualsIgnoreCase(std::u16string_view Left, std::u16string_view Right);
+// Inline: name lookups fold every character they hash and compare.
+inline TCHAR FoldCase(TCHAR Character)
+{
+    if ((Character >= u'A' && Character <= u'Z') || (Character >= 0xC0 && Character <= 0xDE && Character != 0xD7))
+    {
+        return static_cast<TCHAR>(Character + 32);
+    }
+    return Character;
+}
+
+inline bool EqualsIgnoreCase(std::u16string_view Left, std::u16string_view Right)
+{
+    return Left.size() == Right.size() && std::equal(Left.begin(), Left.end(), Right.begin(),
+                                                     [](TCHAR A, TCHAR B) { return FoldCase(A) == FoldCase(B); });
+}
 
 namespace Engine::Detail
 {

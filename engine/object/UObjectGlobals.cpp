@@ -3,6 +3,8 @@
 #include "core/Fatal.h"
 #include "object/ObjectArray.h"
 
+#include <array>
+#include <charconv>
 #include <unordered_map>
 
 using namespace Engine::Detail;
@@ -21,6 +23,25 @@ struct FObjectNumbering
     int32 Next = 0;
     int32 Limit = FirstLimit;
     int32 TakenThisPass = 0;
+    // The class's name and "_", kept so that a candidate is only its number
+    // appended; made again should the class at this address be another.
+    FName ClassName;
+    std::u16string Candidate;
+    size_t BaseLength = 0;
+
+    void SetCandidateNumber(const UClass* Class, int32 Number)
+    {
+        if (Candidate.empty() || ClassName != Class->GetFName())
+        {
+            ClassName = Class->GetFName();
+            Candidate = (Class->GetName() + TEXT("_")).Str();
+            BaseLength = Candidate.size();
+        }
+        std::array<char, 16> Digits;
+        char* const End = std::to_chars(Digits.data(), Digits.data() + Digits.size(), Number).ptr;
+        Candidate.resize(BaseLength);
+        Candidate.append(Digits.data(), End);
+    }
 };
 
 FName MakeUniqueObjectName(const UObject* Outer, const UClass* Class)
@@ -28,7 +49,6 @@ FName MakeUniqueObjectName(const UObject* Outer, const UClass* Class)
     static std::unordered_map<const UClass*, FObjectNumbering> Numberings;
     std::lock_guard Guard(FUObjectArray::Get().GetLock());
     FObjectNumbering& Numbering = Numberings[Class];
-    const FString Base = Class->GetName() + TEXT("_");
     for (;;)
     {
         if (Numbering.Next >= Numbering.Limit)
@@ -40,7 +60,8 @@ FName MakeUniqueObjectName(const UObject* Outer, const UClass* Class)
             Numbering.Next = 0;
             Numbering.TakenThisPass = 0;
         }
-        const FName Candidate(Base + FString(std::string_view(std::to_string(Numbering.Next++))));
+        Numbering.SetCandidateNumber(Class, Numbering.Next++);
+        const FName Candidate(Numbering.Candidate.c_str());
         if (!ObjectHash::Find(Outer, Candidate))
         {
             return Candidate;

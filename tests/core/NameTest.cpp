@@ -36,6 +36,14 @@ TEST(Name, AnsiAndWideTextMakeTheSameName)
 {
     EXPECT_EQ(FName("NameTestFirstPersonCamera"), FName(TEXT("NameTestFirstPersonCamera")));
     EXPECT_EQ(FName(FString(TEXT("NameTestFromString"))), FName("NameTestFromString"));
+    // Short ASCII text takes a shorter road than long or other UTF-8 text:
+    // lengths around where the roads part all name the same as wide text.
+    for (const size_t Length : {127u, 128u, 129u, 300u})
+    {
+        const std::string Text = "NameTestLong" + std::string(Length - 12, 'x');
+        EXPECT_EQ(FName(Text.c_str()), FName(FString(std::string_view(Text)))) << Length;
+        EXPECT_EQ(FName(Text.c_str()).ToString().ToUtf8(), Text) << Length;
+    }
 }
 
 TEST(Name, NoneInAnySpellingIsTheEmptyName)
