@@ -289,6 +289,32 @@ TEST_F(PhysicsSceneTest, QueryOnlyBodiesStayFoundWhileOthersComeGoAndChange)
     EXPECT_EQ(FirstHitAt(300.f), Posts[1].get());
 }
 
+// A box turned a quarter of a right angle reaches ten centimetres past a ball
+// dropped just beside its unturned side.
+TEST_F(PhysicsSceneTest, AQueryOnlyBodyKeepsTheTurnOfItsLastMove)
+{
+    FPhysicsBodySetup Setup = Box({0.f, 0.f, 100.f}, {50.f, 50.f, 50.f});
+    Setup.CollisionEnabled = ECollisionEnabled::QueryOnly;
+    std::unique_ptr<FPhysicsBody> Crate = Scene.CreateBody(Setup);
+    const auto HitsCrateAt = [&](float X) {
+        FPhysicsHit Hit;
+        return Scene.SweepSingle(FCollisionShape::MakeSphere(5.f), FQuat::Identity, {X + 60.f, 0.f, 300.f},
+                                 {X + 60.f, 0.f, 60.f}, FCollisionQuery(), Hit) &&
+               Hit.Body == Crate.get();
+    };
+    EXPECT_FALSE(HitsCrateAt(0.f));
+    const FQuat Turn(FVector(0.f, 0.f, 1.f), FMath::DegreesToRadians(45.f));
+    Crate->SetTransform(FTransform(Turn, {0.f, 0.f, 100.f}));
+    EXPECT_TRUE(HitsCrateAt(0.f));
+    EXPECT_TRUE(Crate->GetTransform().GetRotation().Equals(Turn, 1e-5f));
+
+    // Moved and handed to the solver before anything looks at it.
+    Crate->SetTransform(FTransform(Turn, {500.f, 0.f, 100.f}));
+    Crate->SetCollisionEnabled(ECollisionEnabled::QueryAndPhysics);
+    EXPECT_TRUE(HitsCrateAt(500.f));
+    EXPECT_TRUE(Crate->GetTransform().GetRotation().Equals(Turn, 1e-5f));
+}
+
 TEST_F(PhysicsSceneTest, BodiesOfOneSizeShareAShapeThatOutlivesItsFirstUser)
 {
     std::unique_ptr<FPhysicsBody> First = Scene.CreateBody(Sphere({0.f, 0.f, 100.f}, 5.f));

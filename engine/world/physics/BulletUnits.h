@@ -57,12 +57,16 @@ inline FQuat ToEngineRotation(const btQuaternion& Q)
 // Scale is baked into shapes, so a Bullet transform is rotation and place
 // only. Bullet's rotation matrix divides by the quaternion's length, so it
 // needs no normalising, only a zero quaternion turned into none.
-inline btTransform ToBulletTransform(const FQuat& Rotation, const FVector& Location)
+inline btMatrix3x3 ToBulletBasis(const FQuat& Rotation)
 {
     const bool bNone =
         Rotation.X * Rotation.X + Rotation.Y * Rotation.Y + Rotation.Z * Rotation.Z + Rotation.W * Rotation.W <
         FMath::SmallNumber;
-    return btTransform(bNone ? btQuaternion::getIdentity() : ToBulletRotation(Rotation), ToBulletVector(Location));
+    return btMatrix3x3(bNone ? btQuaternion::getIdentity() : ToBulletRotation(Rotation));
+}
+inline btTransform ToBulletTransform(const FQuat& Rotation, const FVector& Location)
+{
+    return btTransform(ToBulletBasis(Rotation), ToBulletVector(Location));
 }
 inline FTransform ToEngineTransform(const btTransform& Transform)
 {

@@ -104,7 +104,10 @@ void FPhysicsBody::RemoveFromWorld()
     switch (Place)
     {
     case EPlace::SolverWorld: Scene->Native->World.removeRigidBody(Native.get()); break;
-    case EPlace::QueryOnlyList: Scene->Native->QueryOnly.Remove(*this); break;
+    case EPlace::QueryOnlyList:
+        CatchUpRotation();
+        Scene->Native->QueryOnly.Remove(*this);
+        break;
     case EPlace::None: break;
     }
     Place = EPlace::None;
@@ -122,12 +125,12 @@ void FPhysicsBody::PrefetchForMove() const
 
 FTransform FPhysicsBody::GetTransform() const
 {
+    CatchUpRotation();
     return ToEngineTransform(Native->getWorldTransform());
 }
 
 void FPhysicsBody::SetTransform(const FTransform& Transform)
 {
-    const btTransform Target = ToBulletTransform(Transform.GetRotation(), Transform.GetLocation());
     if (!bSimulatePhysics && !bKinematic && CollisionEnabledHasPhysics(CollisionEnabled))
     {
         RemoveFromWorld();
@@ -135,12 +138,14 @@ void FPhysicsBody::SetTransform(const FTransform& Transform)
         ApplyMotion();
         AddToWorld();
     }
-    Native->setWorldTransform(Target);
     if (Place == EPlace::QueryOnlyList)
     {
-        bInterpolationBehind = true;
+        MoveQueryOnly(Transform);
+        return;
     }
-    else if (bSimulatePhysics || !bKinematic || !CollisionEnabledHasPhysics(CollisionEnabled))
+    const btTransform Target = ToBulletTransform(Transform.GetRotation(), Transform.GetLocation());
+    Native->setWorldTransform(Target);
+    if (bSimulatePhysics || !bKinematic || !CollisionEnabledHasPhysics(CollisionEnabled))
     {
         // Only a kinematic body derives a velocity from where it was.
         Native->setInterpolationWorldTransform(Target);
@@ -149,11 +154,29 @@ void FPhysicsBody::SetTransform(const FTransform& Transform)
     {
         Native->activate(true);
     }
-    switch (Place)
+    if (Place == EPlace::SolverWorld)
     {
-    case EPlace::SolverWorld: Scene->Native->World.updateSingleAabb(Native.get()); break;
-    case EPlace::QueryOnlyList: Scene->Native->QueryOnly.UpdateBounds(*this); break;
-    case EPlace::None: break;
+        Scene->Native->World.updateSingleAabb(Native.get());
+    }
+}
+
+// Never simulating and never in the solver's world: its place and bounds now,
+// its rotation when something reads it.
+void FPhysicsBody::MoveQueryOnly(const FTransform& Transform)
+{
+    Native->getWorldTransform().setOrigin(ToBulletVector(Transform.GetLocation()));
+    PendingRotation = Transform.GetRotation();
+    bRotationBehind = true;
+    bInterpolationBehind = true;
+    Scene->Native->QueryOnly.UpdateBounds(*this);
+}
+
+void FPhysicsBody::CatchUpRotation() const
+{
+    if (bRotationBehind)
+    {
+        Native->setWorldTransform(btTransform(ToBulletBasis(PendingRotation), Native->getWorldTransform().getOrigin()));
+        bRotationBehind = false;
     }
 }
 

@@ -95,7 +95,7 @@ class FCandidateTest
 {
 public:
     FCandidateTest(const FQueryFilter& InFilter, const FPhysicsBody* IgnoreBody, uint64 InIgnoreOwnerId)
-        : Filter(InFilter), Ignored(IgnoreBody ? IgnoreBody->GetNativeBody() : nullptr), IgnoreOwnerId(InIgnoreOwnerId)
+        : Filter(InFilter), Ignored(IgnoreBody ? IgnoreBody->Native.get() : nullptr), IgnoreOwnerId(InIgnoreOwnerId)
     {}
 
     bool Blocks(const btBroadphaseProxy& Proxy) const
@@ -187,6 +187,7 @@ public:
                 Entry.Max.y() >= Min.y() && Entry.Min.z() <= Max.z() && Entry.Max.z() >= Min.z() &&
                 Test.Blocks(Entry.Bits, Entry.Object))
             {
+                BodyOf(Entry.Object)->CatchUpRotation();
                 Visit(*Entry.Object);
             }
         }

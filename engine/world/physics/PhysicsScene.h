@@ -86,16 +86,23 @@ public:
     void PrefetchForMove() const;
 
     // The Bullet body, for code that speaks to Bullet directly.
-    btRigidBody* GetNativeBody() const { return Native.get(); }
+    btRigidBody* GetNativeBody() const
+    {
+        CatchUpRotation();
+        return Native.get();
+    }
 
 private:
     friend class FPhysicsScene;
     friend class FQueryOnlyBodies;
+    friend class FCandidateTest;
     FPhysicsBody(FPhysicsScene& InScene, const FPhysicsBodySetup& Setup, uint32 InId);
 
     void AddToWorld();
     void RemoveFromWorld();
     void ApplyMotion();
+    void MoveQueryOnly(const FTransform& Transform);
+    void CatchUpRotation() const;
 
     FPhysicsScene* Scene;
     // Shared with every body of the same shape and size.
@@ -117,6 +124,11 @@ private:
     // Moves of a query-only body leave the solver's interpolation transform
     // behind; the body takes it up again when it joins the solver.
     bool bInterpolationBehind = false;
+    // A query-only body moves thousands of times for each time anything
+    // reads which way it is turned, so its Bullet rotation is made only then,
+    // from the last rotation it was given.
+    mutable bool bRotationBehind = false;
+    FQuat PendingRotation;
     // Where the scene keeps the body; a query-only body's slot in its list.
     enum class EPlace : uint8
     {
