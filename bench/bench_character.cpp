@@ -20,6 +20,7 @@
 // one touch event and all six axes. BM_DirectHandlerCalls makes the same
 // calls, with the same values, straight on the character.
 
+#include "../tests/support/BoxActor.h"
 #include "../tests/support/vuskCharacterTestAccess.h"
 #include "BenchMain.h"
 #include "BenchProject.h"
@@ -285,14 +286,7 @@ public:
 private:
     void AddBox(const FVector& Centre, const FVector& HalfExtent, bool bSimulate)
     {
-        AActor* const Actor = World->SpawnActor<AActor>(AActor::GetOrRegisterClass(), Centre, FRotator::ZeroRotator);
-        UBoxComponent* const Box = NewObject<UBoxComponent>(Actor);
-        Box->BoxExtent = HalfExtent;
-        Box->SetCollisionProfileName(FName(bSimulate ? TEXT("PhysicsActor") : TEXT("BlockAll")));
-        Box->BodyInstance.bSimulatePhysics = bSimulate;
-        Actor->SetRootComponent(Box);
-        Box->SetWorldLocation(Centre);
-        Box->RegisterComponent();
+        VuskTest::SpawnBoxActor(*World, Centre, HalfExtent, FRotator::ZeroRotator, bSimulate);
     }
 
     UWorld* World = nullptr;

@@ -15,6 +15,7 @@
 // each size pays its share of expiries, respawns and garbage collection.
 // Every benchmark runs with repetitions and reports the median.
 
+#include "../tests/support/BoxActor.h"
 #include "BenchMain.h"
 #include "BenchProject.h"
 #include "PlainBulletScene.h"
@@ -441,14 +442,7 @@ private:
     // plain room's WallFriction and WallRestitution.
     void AddBox(const FVector& Centre, const FVector& HalfExtent, bool bSimulate)
     {
-        AActor* const Actor = World->SpawnActor<AActor>(AActor::GetOrRegisterClass(), Centre, FRotator::ZeroRotator);
-        UBoxComponent* const Box = NewObject<UBoxComponent>(Actor);
-        Box->BoxExtent = HalfExtent;
-        Box->SetCollisionProfileName(FName(bSimulate ? TEXT("PhysicsActor") : TEXT("BlockAll")));
-        Box->BodyInstance.bSimulatePhysics = bSimulate;
-        Actor->SetRootComponent(Box);
-        Box->SetWorldLocation(Centre);
-        Box->RegisterComponent();
+        VuskTest::SpawnBoxActor(*World, Centre, HalfExtent, FRotator::ZeroRotator, bSimulate);
     }
 
     UWorld* World = nullptr;

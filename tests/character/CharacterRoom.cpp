@@ -1,5 +1,6 @@
 #include "CharacterRoom.h"
 
+#include "support/BoxActor.h"
 #include "world/EnginePackage.h"
 #include "world/physics/PhysicsScene.h"
 
@@ -21,15 +22,7 @@ CharacterRoomTest::CharacterRoomTest()
 UBoxComponent* CharacterRoomTest::AddBlock(const FVector& Centre, const FVector& Extent, const FRotator& Rotation,
                                            bool bSimulate)
 {
-    AActor* const Actor = World->SpawnActor<AActor>(AActor::GetOrRegisterClass(), Centre, Rotation);
-    UBoxComponent* const Box = NewObject<UBoxComponent>(Actor);
-    Box->BoxExtent = Extent;
-    Box->SetCollisionProfileName(FName(bSimulate ? TEXT("PhysicsActor") : TEXT("BlockAll")));
-    Box->BodyInstance.bSimulatePhysics = bSimulate;
-    Actor->SetRootComponent(Box);
-    Box->SetWorldLocationAndRotation(Centre, Rotation.Quaternion());
-    Box->RegisterComponent();
-    return Box;
+    return VuskTest::SpawnBoxActor(*World, Centre, Extent, Rotation, bSimulate);
 }
 
 UBoxComponent* CharacterRoomTest::AddRamp(float FootX, float Degrees)
